@@ -1,0 +1,26 @@
+# Reads SHEET, 32 bands of 8 glyphs side by side, each HEIGHT rows of '.' and '#', and writes the
+# glyphs to OUTPUT as binary literals in the order of their codes. Other lines are captions.
+string(REPEAT "[.#]" 8 glyph_row)
+string(REPEAT " ${glyph_row}" 7 further_glyph_rows)
+file(STRINGS ${SHEET} rows REGEX "^${glyph_row}${further_glyph_rows}$")
+
+list(LENGTH rows found)
+math(EXPR expected "32 * ${HEIGHT}")
+if(NOT found EQUAL expected)
+  message(FATAL_ERROR "${SHEET} has ${found} well-formed pixel rows instead of ${expected}")
+endif()
+
+string(REPLACE "." "0" rows "${rows}")
+string(REPLACE "#" "1" rows "${rows}")
+math(EXPR last_band "${expected} - ${HEIGHT}")
+foreach(first_row RANGE 0 ${last_band} ${HEIGHT})
+  list(SUBLIST rows ${first_row} ${HEIGHT} band)
+  foreach(column RANGE 0 63 9)
+    foreach(row IN LISTS band)
+      string(SUBSTRING ${row} ${column} 8 bits)
+      string(APPEND bytes "0b${bits},")
+    endforeach()
+    string(APPEND bytes "\n")
+  endforeach()
+endforeach()
+file(WRITE ${OUTPUT} "${bytes}")

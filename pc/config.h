@@ -28,18 +28,18 @@ enum class Processor { I80386, I80486, Later };
 
 // The parts of the machine that a program can ask about but not use.
 struct Equipment {
-  std::optional<EmsDriver> ems;
-  std::optional<int> mouse_buttons;  // none without a mouse driver
+  std::optional<EmsDriver> ems = {};
+  std::optional<int> mouse_buttons = {};  // none without a mouse driver
   Processor processor = Processor::I80486;
   int conventional_kb = 640;
 };
 
 struct Config {
   std::optional<ModeInfo> vesa = ModeInfo{};
-  Equipment equipment;
-  std::optional<std::uint16_t> ultrasound_port;
-  std::vector<std::string> environment;          // "NAME=value"
-  std::map<char, std::filesystem::path> drives;  // host directories for 'A' to 'G'
+  Equipment equipment = {};
+  std::optional<std::uint16_t> ultrasound_port = {};
+  std::vector<std::string> environment = {};          // "NAME=value"
+  std::map<char, std::filesystem::path> drives = {};  // host directories for 'A' to 'G'
 };
 
 // The machine that ships. C: is the working directory; KELVANO_DRIVE_A ... KELVANO_DRIVE_G and

@@ -6,7 +6,6 @@
 #include "formats/plain_text.h"
 #include "reader/chapter_store.h"
 #include "reader/issue.h"
-#include "reader/whole_file.h"
 
 namespace reader {
 namespace {
@@ -23,7 +22,7 @@ std::optional<std::string> WriteChapterText(pc::Dos& dos, std::optional<int> num
            std::string(formats::ChapterDataFile);
   }
   const std::string name = "chap_" + formats::Digits(*number, 3) + ".ov3";
-  if (!WriteWholeFile(dos, name, formats::BuildPlainTextDump(chapter->text))) {
+  if (!pc::WriteFile(dos, name, formats::BuildPlainTextDump(chapter->text))) {
     return name + " could not be written";
   }
   return std::nullopt;

@@ -7,7 +7,6 @@
 #include "formats/bytes.h"
 #include "pc/dos/names.h"
 #include "reader/art/screens.h"
-#include "reader/whole_file.h"
 
 namespace reader {
 namespace {
@@ -146,7 +145,7 @@ std::optional<std::string> WriteVotes(pc::Dos& dos, const pc::TextScreen& prompt
   std::erase_if(name, [](char character) { return character == ' ' || character == '\0'; });
   if (!pc::IsBaseName(name)) return "That is no valid filename. Please use letters and digits.";
   name += VoteExtension;
-  if (!WriteWholeFile(dos, name, VoteFile(prompts, form))) {
+  if (!pc::WriteFile(dos, name, VoteFile(prompts, form))) {
     return name + " could not be written. Please enter a filename again.";
   }
   return std::nullopt;

@@ -137,7 +137,11 @@ std::optional<std::vector<std::uint8_t>> ReadFile(Dos& dos, std::string_view pat
 
 bool WriteFile(Dos& dos, std::string_view path, std::span<const std::uint8_t> bytes) {
   std::optional<File> file = dos.Create(path);
-  return file && file->WriteAll(bytes) && file->Close();
+  if (!file) return false;
+  if (file->WriteAll(bytes) && file->Close()) return true;
+  file.reset();
+  dos.Delete(path);
+  return false;
 }
 
 }  // namespace pc

@@ -81,7 +81,7 @@ class Dos {
 std::optional<std::vector<std::uint8_t>> ReadFile(Dos& dos, std::string_view path,
                                                   std::size_t limit, std::uint32_t offset = 0);
 
-// Creates, writes and closes. What was written before a failure stays on the disk.
+// Creates, writes and closes. A file that cannot be written whole is not left behind.
 [[nodiscard]] bool WriteFile(Dos& dos, std::string_view path, std::span<const std::uint8_t> bytes);
 
 }  // namespace pc

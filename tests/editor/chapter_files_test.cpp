@@ -78,6 +78,14 @@ TEST(ChapterFiles, AFailedSaveOrExportIsReportedAndTheOldFileSurvives) {
   }
 }
 
+TEST_F(ChapterFilesTest, RetryingOnAFullDiskKeepsTheBackup) {
+  disk.Write("newtext.ov", "old");
+  machine.dos.faults().Add({.call = DosCall::Write, .limit = 2});
+  Press(Esc, "s", Enter, "y", Space, Enter, "y");
+  EXPECT_TRUE(Shows(SaveError));
+  EXPECT_EQ(disk.ReadText("newtext.bak"), "old");
+}
+
 TEST_F(ChapterFilesTest, AChapterThatCannotBePackedTouchesNoFile) {
   disk.Write("newtext.ov", "old");
   for (int cell = 0; cell < 64'000; ++cell) chapter.text[cell] = cell % 2 ? 0xFE : 'a';

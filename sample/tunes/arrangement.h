@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "player/module.h"
+#include "tunes/result.h"
+#include "tunes/score.h"
+#include "tunes/synthesis.h"
+
+namespace sample {
+
+struct Sample {
+  std::string_view name;
+  int finetune = 0;
+  int volume = 0;
+  Wave wave;
+};
+
+using Row = std::array<player::PatternCell, player::ChannelCount>;
+
+// A score in the player's terms. It fits a module.
+struct Arrangement {
+  std::string title;
+  std::vector<Sample> samples;
+  std::vector<Row> rows;
+};
+
+Result<Arrangement> Arrange(const Score& score);
+
+}  // namespace sample

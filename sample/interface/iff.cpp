@@ -31,19 +31,16 @@ Bytes BitmapHeader(const Canvas& canvas) {
     int value;
     int size;
   } fields[] = {
-      {canvas.width, 2},
+      {canvas.width, 2},     // of the picture
+      {canvas.height(), 2},  //
+      {0, 4},                // its left and top
+      {8, 1},                // bits to a pixel
+      {0, 1},                // no mask
+      {1, 1},                // ByteRun1
+      {0, 3},                // padding, and the transparent entry
+      {0x0101, 2},           // a pixel's aspect, 1 to 1
+      {canvas.width, 2},     // of the page
       {canvas.height(), 2},
-      {0, 2},
-      {0, 2},  // left and top
-      {8, 1},
-      {0, 1},  // bits to a pixel; no mask
-      {1, 1},
-      {0, 1},  // packed; padding
-      {0, 2},  // the transparent entry
-      {1, 1},
-      {1, 1},  // square pixels
-      {canvas.width, 2},
-      {canvas.height(), 2},  // the page
   };
   ByteWriter out;
   for (const auto& [value, size] : fields) AppendBigEndian(out, value, size);

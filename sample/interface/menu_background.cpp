@@ -22,7 +22,7 @@ constexpr double PanelRadius = 7, RimWidth = 3;
 constexpr Box Foot = {0, 456, pc::Frame::Width, pc::Frame::MaxHeight};
 
 constexpr double Shore = 376;
-constexpr Spot SunAt = {294, 318};
+constexpr Spot SunAt = {294, 344};
 constexpr Spot LogoAt = {(pc::Frame::Width - LogoSize.x) / 2, 28};
 
 constexpr struct {
@@ -32,27 +32,25 @@ constexpr struct {
 } Captions[] = {
     {{52, 120}, "T H E   D I S K   M A G A Z I N E", Text},
     {{484, 120}, "I S S U E   1", Amber},
-    {{52, 461}, "↑↓←→         Enter                     1-5          Esc"_cp, Amber},
-    {{52, 461}, "     move          show titles, read       tunes        leave", Text},
+    {{52, 461}, "↑↓←→           Enter                       1-5            Esc"_cp, Amber},
+    {{52, 461}, "     move            show titles, read         tunes          leave", Text},
 };
 
 Colour Valley(Spot p) {
   constexpr int RidgeCount = 3;
-  const auto bank = [](double x) {
-    return Shore + 24 - 30 * Ease(110, 290, std::abs(x - SunAt.x));
-  };
+  const auto bank = [](double x) { return Shore + 44 - 50 * Ease(40, 250, std::abs(x - SunAt.x)); };
   if (InForest(p, bank, 40)) return Rgb(0x0A0A1C);
 
-  const double flank = Ease(-40, 260, std::abs(p.x - SunAt.x));
+  const double flank = Ease(-10, 250, std::abs(p.x - SunAt.x));
   for (int ridge = RidgeCount - 1; ridge >= 0; --ridge) {
     const double rise = (128 - 42 * ridge) * Crags(p.x / 120 + 2, 7.7 * ridge + 1);
-    const double crest = Shore - 8 * (RidgeCount - ridge) + 4 - rise * (0.2 + flank);
+    const double crest = Shore - 3 * (RidgeCount - ridge) + 5 - rise * (0.04 + 1.2 * flank);
     if (p.y < crest) continue;
     const Colour rock = Gradient(ridge / (RidgeCount - 1.0), {0x68386C, 0x40285C, 0x201840});
-    return Mix(rock, Rgb(0xE07868), 0.4 * Ease(Shore - 70, Shore + 20, p.y) - 0.08 * ridge);
+    return Mix(rock, Rgb(0xE07868), 0.5 * Ease(Shore - 90, Shore + 10, p.y) - 0.1 * ridge);
   }
   const Colour sky =
-      Gradient(p.y / 350, {0x060820, 0x0C1238, 0x1C1C58, 0x582C74, 0xC8506C, 0xFFA050});
+      Gradient(p.y / Shore, {0x060820, 0x0C1238, 0x1C1C58, 0x582C74, 0xC8506C, 0xFFA050});
   const double cloud = Ease(0.5, 0.72, Clouds(p.x / 150 + 3, p.y / 13)) * Ease(150, 250, p.y);
   const Colour sun = Sun(p, SunAt, 30, Rgb(0x786020)) * Ease(140, 280, p.y);
   return Mix(sky + sun, Rgb(0xF88878), 0.5 * cloud) + Stars(p * 0.8) * Ease(240, 60, p.y);

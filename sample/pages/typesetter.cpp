@@ -1,12 +1,12 @@
 #include "sample/pages/typesetter.h"
 
 #include <sstream>
-#include <vector>
 
 #include "editor/model/page_pictures.h"
 #include "editor/model/settings.h"
 #include "pc/code_page.h"
 #include "sample/pages/headline_font.h"
+#include "sample/pages/markup.h"
 #include "sample/pictures/gallery.h"
 
 namespace sample {
@@ -16,7 +16,6 @@ using namespace pc::literals;
 using formats::ColourCode;
 using formats::LineCells;
 using formats::PageCells;
-using Cells = std::vector<editor::ChapterCell>;
 
 constexpr int Margin = 3;
 constexpr int FullWidth = LineCells - 2 * Margin;
@@ -24,27 +23,6 @@ constexpr int HeadlineTop = 1;
 constexpr int FirstBodyLine = 5;
 constexpr int LastBodyLine = 22;
 constexpr int FootLine = 24;
-
-constexpr std::size_t None = std::string_view::npos;
-constexpr std::string_view ColourKeys = "0123456789abcdefghi";
-constexpr std::string_view FrameCharacters = "─│┌┬┐├┼┤└┴┘"_cp;
-
-Cells Inked(std::string_view text, ColourCode ink) {
-  Cells cells;
-  for (const std::uint8_t character : formats::BytesOf(text)) cells.push_back({character, ink});
-  return cells;
-}
-
-Cells operator+(Cells left, const Cells& right) {
-  left.insert(left.end(), right.begin(), right.end());
-  return left;
-}
-
-// The two ends, with as much filler between them as makes up the width.
-Cells Spread(const Cells& left, const Cells& filler, const Cells& right, int width) {
-  const auto gap = std::max<std::ptrdiff_t>(width - std::ssize(left) - std::ssize(right), 0);
-  return left + Cells(gap, filler.front()) + right;
-}
 
 // A blank takes the colour of what precedes it, which makes the longest runs.
 void BlendBlanks(editor::Chapter& chapter, int pages) {
@@ -107,7 +85,8 @@ class Typesetter {
   }
 
   Failure EndPage(std::string_view key, std::string_view effect) {
-    if (in_box_ || span_ink_) return "a box, a * or a ` is still open at the end of the page";
+    if (in_box_ || markup_.in_span())
+      return "a box, a * or a ` is still open at the end of the page";
     column_ = {.line = FootLine};
     return Put(
         Spread(Inked("Kelvano ", HeadingInk) + Inked(section_, QuietInk) + Inked(" ", RuleInk),
@@ -158,30 +137,9 @@ class Typesetter {
   }
 
   Failure SetText(std::string_view text) {
-    const std::optional<Cells> cells =
-        text.starts_with("# ") ? Inked(text.substr(2), HeadingInk) : ReadMarkup(text);
+    const std::optional<Cells> cells = markup_.Read(text);
     if (!cells) return "a ^ needs a colour from 0 to i, or a full stop";
     return SetLine(in_box_ ? Framed(Inked("│ "_cp, FrameInk) + *cells, " ", " │"_cp) : *cells);
-  }
-
-  std::optional<Cells> ReadMarkup(std::string_view text) {
-    Cells cells;
-    std::size_t chosen = None;
-    for (formats::ByteReader in(formats::BytesOf(text)); !in.rest().empty();) {
-      const char sign = static_cast<char>(in.Byte());
-      if (sign == '*' || sign == '`') {
-        span_ink_ = span_ink_ ? std::nullopt : std::optional(sign == '*' ? StrongInk : KeyInk);
-      } else if (sign == '^') {
-        const char key = static_cast<char>(in.Byte());
-        chosen = ColourKeys.find(key);
-        if (chosen == None && key != '.') return std::nullopt;
-      } else {
-        const Ink ink = span_ink_.value_or(FrameCharacters.find(sign) == None ? BodyInk : FrameInk);
-        cells.push_back({sign == '\\' ? in.Byte() : static_cast<std::uint8_t>(sign),
-                         static_cast<ColourCode>(chosen == None ? std::size_t{ink} : chosen)});
-      }
-    }
-    return cells;
   }
 
   Failure SetLine(const Cells& cells) {
@@ -217,7 +175,7 @@ class Typesetter {
   int page_ = -1;
   Column column_;
   bool in_box_ = false;
-  std::optional<Ink> span_ink_;  // between two * or `, which may be lines apart
+  MarkupReader markup_;
 };
 
 }  // namespace

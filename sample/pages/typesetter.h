@@ -15,10 +15,7 @@
 //   @picture FILE               one of the gallery's; the text goes on below it
 //   @box [TITLE] ... @end       frames the lines between
 //
-// Within the text:
-//
-//   # A heading    *strong*    `a key or a name`    \* for the sign itself
-//   ^c  colour c, 0 to i as in the editor's colour chooser, up to ^. or the end of the line
+// The signs that colour the text are in markup.h.
 namespace sample {
 
 // Sets the text into a fresh article. A failure begins with the number of the line at fault.

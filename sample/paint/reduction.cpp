@@ -55,12 +55,13 @@ struct Cluster {
 
   // Cuts at the mean of the widest component, keeps one half and returns the other.
   Cluster Split() {
-    const auto axis = std::ranges::max({&Colour::x, &Colour::y, &Colour::z}, {},
-                                       [&](auto part) { return spread.*part; });
-    const auto upper = std::ranges::stable_partition(
-        shades, [&](const Shade& shade) { return shade.colour.*axis < mean.*axis; });
-    *this = Cluster({shades.begin(), upper.begin()});
-    return Cluster(upper);
+    constexpr std::array Axes = {&Colour::x, &Colour::y, &Colour::z};
+    const auto axis = *std::ranges::max_element(Axes, {}, [&](auto part) { return spread.*part; });
+    const auto is_low = [&](const Shade& shade) { return shade.colour.*axis < mean.*axis; };
+    const auto cut = std::stable_partition(shades.begin(), shades.end(), is_low);
+    const Cluster upper({cut, shades.end()});
+    *this = Cluster({shades.begin(), cut});
+    return upper;
   }
 
   std::span<Shade> shades;

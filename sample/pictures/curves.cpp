@@ -41,13 +41,14 @@ Colour FiveWaves(Spot p) {
   constexpr double GridSize = 16, Spacing = 35, Swing = 14;
   const bool on_grid = std::min(Fraction(p.x / GridSize), Fraction(p.y / GridSize)) < 1 / GridSize;
   Colour colour = Rgb(on_grid ? 0x282450 : 0x14102C) * Glow(Length(p - Middle), 190);
-  for (double level = Middle.y - 2 * Spacing; const auto& [shape, wavelength, ink] : Voices) {
-    const auto curve = [=, shape = shape, wavelength = wavelength](double x) {
-      return level + Swing * shape(x / wavelength) * Ease(Middle.x, 50, std::abs(x - Middle.x));
+  for (double level = Middle.y - 2 * Spacing; const Voice& voice : Voices) {
+    const auto curve = [&](double x) {
+      const double swell = Ease(Middle.x, 50, std::abs(x - Middle.x));
+      return level + Swing * swell * voice.shape(x / voice.wavelength);
     };
     const double gap = p.y - curve(p.x);
     const double distance = gap / Length(Spot{1, curve(p.x + 0.5) - curve(p.x - 0.5)});
-    colour += Rgb(ink) * (0.9 * Glow(distance, 1.1) + 0.22 * Glow(p.y - level, 11)) +
+    colour += Rgb(voice.colour) * (0.9 * Glow(distance, 1.1) + 0.22 * Glow(p.y - level, 11)) +
               White * (0.45 * Glow(distance, 0.5));
     level += Spacing;
   }

@@ -13,9 +13,9 @@ constexpr std::size_t LongestRun = 127;
 
 constexpr Painting Paintings[] = {
     {"00floppy.ovp", Floppy},  {"03light.ovp", Lighthouse}, {"04city.ovp", City},
-    {"05boat.ovp", PaperBoat}, {"08ridges.ovp", Ridges},    {"08dunes.ovp", Dunes},
-    {"08aurora.ovp", Aurora},  {"14balls.ovp", Balls},      {"14julia.ovp", JuliaSet},
-    {"14planet.ovp", Planet},  {"23waves.ovp", FiveWaves},
+    {"05boat.ovp", PaperBoat}, {"07chip.ovp", Chip},        {"08ridges.ovp", Ridges},
+    {"08dunes.ovp", Dunes},    {"08aurora.ovp", Aurora},    {"14balls.ovp", Balls},
+    {"14julia.ovp", JuliaSet}, {"14planet.ovp", Planet},    {"23waves.ovp", FiveWaves},
 };
 
 }  // namespace

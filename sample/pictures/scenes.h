@@ -23,6 +23,9 @@ Colour Planet(Spot p);
 Colour JuliaSet(Spot p);
 Colour FiveWaves(Spot p);
 
+// chip.cpp
+Colour Chip(Spot p);
+
 // floppy.cpp
 Colour Floppy(Spot p);
 

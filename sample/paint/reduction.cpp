@@ -34,6 +34,7 @@ std::vector<Shade> ShadesOf(const Exposure& exposure) {
   std::map<DacColour, int> counts;
   for (const Colour pixel : exposure.pixels) ++counts[ToDac(pixel)];
   std::vector<Shade> shades;
+  shades.reserve(counts.size());
   for (const auto& [dac, count] : counts) shades.push_back({FromDac(dac), std::sqrt(count)});
   return shades;
 }
@@ -78,6 +79,7 @@ std::vector<Colour> ChooseColours(const Exposure& exposure, int count) {
     clusters.push_back(worst.Split());
   }
   std::vector<Colour> colours;
+  colours.reserve(clusters.size());
   for (const Cluster& cluster : clusters) colours.push_back(FromDac(ToDac(cluster.mean)));
   return colours;
 }

@@ -12,6 +12,7 @@
 #include "sample/pages/record_length.h"
 #include "sample/pages/typesetter.h"
 #include "sample/pictures/gallery.h"
+#include "sample/tunes/music_files.h"
 
 namespace sample {
 namespace {
@@ -44,10 +45,6 @@ std::string_view SectionOf(int number) {
   return {};
 }
 
-std::string ChapterFileName(const std::string& base) {
-  return base + std::string(formats::ChapterExtension);
-}
-
 Failure WriteChapter(const fs::path& text, int number, const std::string& base, pc::Dos& dos) {
   std::ifstream source(text);
   Article article;
@@ -60,7 +57,7 @@ Failure WriteChapter(const fs::path& text, int number, const std::string& base, 
       return text.string() + ": " + *failure;
     }
   }
-  return Write(dos, ChapterFileName(base), formats::WriteChapterFile(article.Pack()));
+  return Write(dos, editor::ChapterFileName(base), formats::WriteChapterFile(article.Pack()));
 }
 
 }  // namespace
@@ -83,15 +80,30 @@ Failure PublishChapters(const fs::path& texts, pc::Dos& dos) {
   }
 
   editor::EditorSettings settings;
-  settings.current_file_name.Store(ChapterFileName(list.front()));
+  settings.current_file_name.Store(editor::ChapterFileName(list.front()));
   return Write(dos, editor::SettingsFile, editor::WriteSettings(settings));
 }
 
-Failure AssembleIssue(const fs::path& texts, pc::Dos& dos) {
+Failure PublishTunes(const fs::path& scores, pc::Dos& dos) {
+  const std::set<fs::path> sources = TextsIn(scores);
+  if (sources.size() != reader::TuneCount) {
+    return scores.string() + " must hold " + std::to_string(reader::TuneCount) + " scores";
+  }
+  Modules modules;
+  for (int tune = 0; const fs::path& score : sources) {
+    std::ifstream source(score);
+    if (const Failure failure = CompileScore(source, modules[tune++]))
+      return score.string() + ":" + *failure;
+  }
+  return WriteMusicFiles(modules, dos);
+}
+
+Failure AssembleIssue(const fs::path& sources, pc::Dos& dos) {
   for (const auto& [name, scene] : Gallery()) {
     if (Failure failure = Write(dos, name, PictureFileOf(PaintPicture(scene)))) return failure;
   }
-  if (Failure failure = PublishChapters(texts, dos)) return failure;
+  if (Failure failure = PublishChapters(sources / "chapters", dos)) return failure;
+  if (Failure failure = PublishTunes(sources / "scores", dos)) return failure;
   return Write(dos, reader::InterfacePictureFile,
                InterfaceFileOf(PaintControlBar(), PaintMenuBackground()));
 }

@@ -24,7 +24,7 @@ class AbsentHost : public pc::Host {
 
 int main(int argc, char* argv[]) {
   if (argc != 3) {
-    std::cerr << "usage: assemble_sample <folder of chapter texts> <output folder>\n";
+    std::cerr << "usage: assemble_sample <folder of chapters/ and scores/> <output folder>\n";
     return EXIT_FAILURE;
   }
   pc::Config config;

@@ -28,10 +28,6 @@ Stopped Write(pc::File& file, ByteView bytes) {
   return std::nullopt;
 }
 
-std::string ChapterFileName(const std::string& base) {
-  return base + std::string(formats::ChapterExtension);
-}
-
 PictureKey KeyOf(const formats::PagePicture& picture) {
   PictureKey key;
   std::copy_n(picture.page_picture_name.begin(), key.size(), key.begin());
@@ -114,6 +110,10 @@ Stopped RunPasses(pc::Dos& dos, const ChapterList& chapters, ChapterOutputs outp
 }
 
 }  // namespace
+
+std::string ChapterFileName(const std::string& base) {
+  return base + std::string(formats::ChapterExtension);
+}
 
 Stopped GenerateDataFiles(pc::Dos& dos, const ChapterList& chapters) {
   std::vector<pc::File> files;

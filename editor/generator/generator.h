@@ -14,6 +14,7 @@ namespace editor {
 
 // The base name of each chapter's file, by chapter number; empty where there is no chapter.
 using ChapterList = std::array<std::string, 128>;
+std::string ChapterFileName(const std::string& base);
 
 // The first 8 bytes of a page_picture_name. A picture's number is the index of its key.
 using PictureKey = std::array<std::uint8_t, 8>;

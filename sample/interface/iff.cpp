@@ -1,5 +1,6 @@
 #include "sample/interface/iff.h"
 
+#include "sample/big_endian.h"
 #include "sample/paint/runs.h"
 
 namespace sample {
@@ -12,10 +13,6 @@ using formats::ByteWriter;
 constexpr std::size_t ChunkHeadSize = 8;
 constexpr std::size_t ShortestRun = 3;
 constexpr std::size_t LongestStretch = 128;
-
-void AppendBigEndian(ByteWriter& out, std::size_t value, int size) {
-  while (size-- > 0) out.Byte(value >> 8 * size);
-}
 
 Bytes Chunk(std::string_view tag, ByteView data) {
   ByteWriter out;

@@ -182,13 +182,9 @@ class Typesetter {
 
 Failure Typeset(std::istream& source, std::string_view section, Article& article) {
   Typesetter typesetter(section, article);
-  Failure failure;
-  int number = 0;
-  for (std::string line; !failure && std::getline(source, line); ++number) {
-    failure = typesetter.Take(line);
-  }
-  if (!failure) failure = typesetter.Finish();
-  return failure ? Failure(std::to_string(number) + ": " + *failure) : std::nullopt;
+  return ReadLines(
+      source, [&](std::string_view line) { return typesetter.Take(line); },
+      [&] { return typesetter.Finish(); });
 }
 
 }  // namespace sample

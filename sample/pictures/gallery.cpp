@@ -34,7 +34,9 @@ formats::Bytes PictureFileOf(const Canvas& canvas) {
   out.Word(canvas.width);
   out.Word(canvas.height());
   out.Append(std::span(canvas.palette).first(formats::PicturePalette{}.size()));
-  for (formats::ByteReader in(canvas.pixels); !in.rest().empty();) {
+  formats::Bytes pixels = canvas.pixels;
+  pixels.resize(formats::PictureBuffer{}.size());  // a stream always fills the whole buffer
+  for (formats::ByteReader in(pixels); !in.rest().empty();) {
     const formats::ByteView run = in.Take(RunLength(in.rest(), LongestRun));
     if (run.size() > 1) out.Byte(RunCode + run.size());
     out.Byte(run.front());

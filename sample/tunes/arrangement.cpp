@@ -1,4 +1,4 @@
-#include "tunes/arrangement.h"
+#include "sample/tunes/arrangement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +121,8 @@ std::optional<int> AddTiming(const Score& score, std::vector<Row>& rows) {
 
 }  // namespace
 
-Result<Arrangement> Arrange(const Score& score) {
-  if (score.rows() > player::MaxOrders * player::PatternRows) return Mistake{"too many bars"};
+Failure Arrange(const Score& score, Arrangement& arrangement) {
+  if (score.rows() > player::MaxOrders * player::PatternRows) return "too many bars";
   SampleBank bank;
   std::vector<Row> rows(score.rows());
   for (int channel = 0; channel < player::ChannelCount; ++channel) {
@@ -134,13 +134,14 @@ Result<Arrangement> Arrange(const Score& score) {
     }
   }
   if (bank.samples.size() > player::SampleCount) {
-    return Mistake{"too many samples: use fewer instruments, or narrower ranges"};
+    return "too many samples: use fewer instruments, or narrower ranges";
   }
   if (const std::optional<int> row = AddTiming(score, rows)) {
-    return Mistake{"row " + std::to_string(*row + 1) +
-                   " has no room for the timing: every channel fades or is soft"};
+    return "row " + std::to_string(*row + 1) +
+           " has no room for the timing: every channel fades or is soft";
   }
-  return Arrangement{score.title, std::move(bank.samples), std::move(rows)};
+  arrangement = {score.title, std::move(bank.samples), std::move(rows)};
+  return std::nullopt;
 }
 
 }  // namespace sample

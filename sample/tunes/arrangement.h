@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "player/module.h"
-#include "tunes/result.h"
-#include "tunes/score.h"
-#include "tunes/synthesis.h"
+#include "sample/failure.h"
+#include "sample/tunes/score.h"
+#include "sample/tunes/synthesis.h"
 
 namespace sample {
 
@@ -27,6 +27,6 @@ struct Arrangement {
   std::vector<Row> rows;
 };
 
-Result<Arrangement> Arrange(const Score& score);
+[[nodiscard]] Failure Arrange(const Score& score, Arrangement& arrangement);
 
 }  // namespace sample

@@ -1,4 +1,4 @@
-#include "tunes/instruments.h"
+#include "sample/tunes/instruments.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,8 @@
-#include "tunes/module_file.h"
+#include "sample/tunes/module_file.h"
 
 #include <cmath>
+
+#include "sample/big_endian.h"
 
 namespace sample {
 namespace {
@@ -19,25 +21,20 @@ void WriteText(ByteWriter& out, std::string_view text, std::size_t size) {
   out.Zeros(size - text.size());
 }
 
-void WriteBigEndian(ByteWriter& out, std::size_t word) {
-  out.Byte(word >> 8);
-  out.Byte(word);
-}
-
 void WriteSampleHeader(ByteWriter& out, const Sample& sample) {
   const Wave& wave = sample.wave;
   const bool looped = wave.loop_length > 0;
   WriteText(out, sample.name, SampleNameSize);
-  WriteBigEndian(out, wave.levels.size() / 2);
+  AppendBigEndian(out, wave.levels.size() / 2);
   out.Byte(sample.finetune);
   out.Byte(sample.volume);
-  WriteBigEndian(out, (looped ? wave.loop_start : 0) / 2);
-  WriteBigEndian(out, (looped ? wave.loop_length : LengthOfNoLoop) / 2);
+  AppendBigEndian(out, (looped ? wave.loop_start : 0) / 2);
+  AppendBigEndian(out, (looped ? wave.loop_length : LengthOfNoLoop) / 2);
 }
 
 void WriteCell(ByteWriter& out, const player::PatternCell& cell) {
-  WriteBigEndian(out, (cell.sample & 0xF0) << 8 | cell.period);
-  WriteBigEndian(out, (cell.sample & 0x0F) << 12 | cell.effect << 8 | cell.param);
+  AppendBigEndian(out, (cell.sample & 0xF0) << 8 | cell.period);
+  AppendBigEndian(out, (cell.sample & 0x0F) << 12 | cell.effect << 8 | cell.param);
 }
 
 }  // namespace

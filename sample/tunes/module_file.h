@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/bytes.h"
-#include "tunes/arrangement.h"
+#include "sample/tunes/arrangement.h"
 
 namespace sample {
 

@@ -1,36 +1,40 @@
-#include "tunes/music_files.h"
+#include "sample/tunes/music_files.h"
 
 #include <algorithm>
+#include <map>
 
-#include "pc/dos/names.h"
-#include "tunes/module_file.h"
+#include "sample/tunes/module_file.h"
 
 namespace sample {
 
-Result<formats::Bytes> CompileScore(std::string_view text) {
-  const Result<Score> score = ParseScore(text);
-  if (const auto* mistake = std::get_if<Mistake>(&score)) return *mistake;
-  const Result<Arrangement> arrangement = Arrange(std::get<Score>(score));
-  if (const auto* mistake = std::get_if<Mistake>(&arrangement)) return *mistake;
-  return EncodeModule(std::get<Arrangement>(arrangement));
+Failure CompileScore(std::istream& source, formats::Bytes& module) {
+  Score score;
+  if (Failure failure = ParseScore(source, score)) return failure;
+  Arrangement arrangement;
+  if (Failure failure = Arrange(score, arrangement)) return failure;
+  module = EncodeModule(arrangement);
+  return std::nullopt;
 }
 
-Result<MusicFiles> PlaceModules(std::span<const formats::Bytes, reader::TuneCount> modules) {
-  MusicFiles files;
+Failure WriteMusicFiles(const Modules& modules, pc::Dos& dos) {
+  std::map<std::string_view, formats::Bytes> files;
   for (int tune = 0; tune < reader::TuneCount; ++tune) {
     const auto& [name, offset] = reader::TuneTable[tune];
     const std::size_t end = offset + modules[tune].size();
     for (const reader::Tune& other : reader::TuneTable) {
       if (other.file_name == name && other.offset > offset && other.offset < end) {
-        return Mistake{"tune " + std::to_string(tune + 1) + " is too long for its place by " +
-                       std::to_string(end - other.offset) + " bytes"};
+        return "tune " + std::to_string(tune + 1) + " is too long for its place by " +
+               std::to_string(end - other.offset) + " bytes";
       }
     }
-    formats::Bytes& file = files[pc::HostName(name)];
+    formats::Bytes& file = files[name];
     file.resize(std::max(file.size(), end));
     std::ranges::copy(modules[tune], file.begin() + offset);
   }
-  return files;
+  for (const auto& [name, bytes] : files) {
+    if (!pc::WriteFile(dos, name, bytes)) return "the music files cannot be written";
+  }
+  return std::nullopt;
 }
 
 }  // namespace sample

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <map>
-#include <span>
-#include <string>
-#include <string_view>
+#include <array>
+#include <istream>
 
 #include "formats/bytes.h"
+#include "pc/dos/dos.h"
 #include "reader/issue.h"
-#include "tunes/result.h"
+#include "sample/failure.h"
 
 namespace sample {
 
-// From the text of a score to its module.
-Result<formats::Bytes> CompileScore(std::string_view text);
+[[nodiscard]] Failure CompileScore(std::istream& source, formats::Bytes& module);
 
-// By their names on the host.
-using MusicFiles = std::map<std::string, formats::Bytes>;
+// In the order of the reader's TuneTable.
+using Modules = std::array<formats::Bytes, reader::TuneCount>;
 
-// Puts each module at the place that its row of the reader's TuneTable names.
-Result<MusicFiles> PlaceModules(std::span<const formats::Bytes, reader::TuneCount> modules);
+// Puts each module into the file and at the offset that the table names.
+[[nodiscard]] Failure WriteMusicFiles(const Modules& modules, pc::Dos& dos);
 
 }  // namespace sample

@@ -1,19 +1,17 @@
-#include "tunes/score.h"
+#include "sample/tunes/score.h"
 
 #include <algorithm>
 #include <map>
 #include <span>
-#include <sstream>
 
 #include "player/song_state.h"
-#include "tunes/words.h"
+#include "sample/tunes/words.h"
 
 namespace sample {
 namespace {
 
 using Kind = Step::Kind;
 using Words = std::span<const std::string>;
-using Complaint = std::optional<std::string>;  // none if all is well
 
 constexpr int RowsPerBeat = 4;
 constexpr int EchoDelay = 3;  // in rows
@@ -71,7 +69,7 @@ std::vector<Step> StepsOf(const Draft& draft, const Voice& voice, std::string wo
   return steps;
 }
 
-Complaint AddBar(Draft& draft, const Voice& voice, Words bar) {
+Failure AddBar(Draft& draft, const Voice& voice, Words bar) {
   if (bar.empty() || draft.bar_rows % bar.size() != 0) {
     return std::to_string(bar.size()) + " words cannot share a bar of " +
            std::to_string(draft.bar_rows) + " rows";
@@ -89,7 +87,7 @@ Complaint AddBar(Draft& draft, const Voice& voice, Words bar) {
   return {};
 }
 
-Complaint AddBars(Draft& draft, Words words) {
+Failure AddBars(Draft& draft, Words words) {
   if (!draft.part) return "bars belong in a part";
   if (words.back() != "|") return "the last bar is not closed";
   const auto first_bar_line = std::ranges::find(words, "|");
@@ -99,7 +97,7 @@ Complaint AddBars(Draft& draft, Words words) {
     for (Words rest(first_bar_line + 1, words.end()); !rest.empty();) {
       const Words written(rest.begin(), std::ranges::find(rest, "|"));
       if (written.size() != 1 || written[0] != "%") bar = written;
-      if (Complaint complaint = AddBar(draft, draft.voices.at(name), bar)) return complaint;
+      if (Failure failure = AddBar(draft, draft.voices.at(name), bar)) return failure;
       rest = rest.subspan(written.size() + 1);
     }
   }
@@ -108,13 +106,13 @@ Complaint AddBars(Draft& draft, Words words) {
 
 // Statements
 
-Complaint SetTitle(Draft& draft, Words words) {
+Failure SetTitle(Draft& draft, Words words) {
   draft.score.title = words[0];
   for (const std::string& word : words.subspan(1)) draft.score.title += ' ' + word;
   return {};
 }
 
-Complaint SetTime(Draft& draft, Words words) {
+Failure SetTime(Draft& draft, Words words) {
   const std::optional<int> tempo = NumberOf(words[0], Tempos);
   if (!tempo) return NotIn(Tempos, words[0]);
   const std::string& feel = words[1];
@@ -127,7 +125,7 @@ Complaint SetTime(Draft& draft, Words words) {
 }
 
 template <int Delay>
-Complaint AddVoice(Draft& draft, Words words) {
+Failure AddVoice(Draft& draft, Words words) {
   const Instrument* tone = FindTone(words[1]);
   if (!tone && words[1] != "drums") return "there is no instrument " + Quoted(words[1]);
   const std::optional<int> volume = NumberOf(words[2], Volumes);
@@ -142,7 +140,7 @@ Complaint AddVoice(Draft& draft, Words words) {
   return {};
 }
 
-Complaint AddChord(Draft& draft, Words words) {
+Failure AddChord(Draft& draft, Words words) {
   std::vector<int> pitches;
   for (const std::string& note : words.subspan(1)) {
     const std::optional<int> pitch = PitchOf(note);
@@ -153,13 +151,13 @@ Complaint AddChord(Draft& draft, Words words) {
   return {};
 }
 
-Complaint StartPart(Draft& draft, Words words) {
+Failure StartPart(Draft& draft, Words words) {
   if (draft.parts.contains(words[0])) return "there already is a part " + Quoted(words[0]);
   draft.part = &draft.parts[words[0]];
   return {};
 }
 
-Complaint Play(Draft& draft, Words names) {
+Failure Play(Draft& draft, Words names) {
   Tracks layers;
   layers.fill(Track(draft.bar_rows, {Kind::Rest}));
   for (const std::string& name : names) {
@@ -187,7 +185,7 @@ Complaint Play(Draft& draft, Words names) {
 struct Statement {
   std::string_view keyword;
   std::size_t fewest_words;  // after the keyword
-  Complaint (*read)(Draft& draft, Words words);
+  Failure (*read)(Draft& draft, Words words);
 };
 
 constexpr std::array Statements = std::to_array<Statement>({
@@ -200,7 +198,7 @@ constexpr std::array Statements = std::to_array<Statement>({
     {"play", 1, Play},
 });
 
-Complaint ReadLine(Draft& draft, Words words) {
+Failure ReadLine(Draft& draft, Words words) {
   if (words.empty()) return {};
   if (std::ranges::count(words, "|") > 0) return AddBars(draft, words);
   const auto statement = std::ranges::find(Statements, words[0], &Statement::keyword);
@@ -211,15 +209,15 @@ Complaint ReadLine(Draft& draft, Words words) {
 
 }  // namespace
 
-Result<Score> ParseScore(std::string_view text) {
+Failure ParseScore(std::istream& source, Score& score) {
   Draft draft;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (Complaint complaint = ReadLine(draft, WordsOf(line))) return Mistake{*complaint, number};
-  }
-  if (draft.score.rows() == 0) return Mistake{"nothing is played"};
-  return draft.score;
+  const auto read = [&](std::string_view line) { return ReadLine(draft, WordsOf(line)); };
+  const auto finish = [&] {
+    return draft.score.rows() == 0 ? Failure("nothing is played") : std::nullopt;
+  };
+  Failure failure = ReadLines(source, read, finish);
+  score = std::move(draft.score);
+  return failure;
 }
 
 }  // namespace sample

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <array>
+#include <istream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "player/module.h"
-#include "tunes/instruments.h"
-#include "tunes/result.h"
+#include "sample/failure.h"
+#include "sample/tunes/instruments.h"
 
-// The notation is explained in README.md.
+// The notation is explained in sample/scores/README.md.
 namespace sample {
 
 // What a channel does in one row.
@@ -35,6 +35,7 @@ struct Score {
   Tracks tracks;  // all of one length
 };
 
-Result<Score> ParseScore(std::string_view text);
+// A failure begins with the number of the line at fault.
+[[nodiscard]] Failure ParseScore(std::istream& source, Score& score);
 
 }  // namespace sample

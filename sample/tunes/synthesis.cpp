@@ -1,4 +1,4 @@
-#include "tunes/synthesis.h"
+#include "sample/tunes/synthesis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tunes/instruments.h"
+#include "sample/tunes/instruments.h"
 
 namespace sample {
 

@@ -1,4 +1,4 @@
-#include "tunes/words.h"
+#include "sample/tunes/words.h"
 
 #include <charconv>
 #include <sstream>

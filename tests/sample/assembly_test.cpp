@@ -23,7 +23,7 @@ void WriteStandInPictures(const support::TemporaryDirectory& disk) {
 TEST(Assembly, TheReaderFindsEveryChapterAndPictureInItsPlace) {
   support::TestPc pc;
   WriteStandInPictures(pc.disk);
-  ASSERT_EQ(PublishChapters(CHAPTER_TEXTS, pc.machine.dos), std::nullopt);
+  ASSERT_EQ(PublishChapters(SAMPLE_SOURCES "/chapters", pc.machine.dos), std::nullopt);
 
   std::set<int> shown;
   for (int number = 0; number < reader::ChapterCount; ++number) {
@@ -56,7 +56,7 @@ TEST(Assembly, APictureComesBackFromItsFileCloseToTheScene) {
   const auto record = formats::ReadPictureRecord(formats::RecordOfPictureFile(file).value());
   ASSERT_TRUE(record);
   formats::PictureBuffer pixels;
-  ASSERT_EQ(formats::UnpackPicture(record->packed_pixels, pixels), PictureWidth * PictureHeight);
+  ASSERT_EQ(formats::UnpackPicture(record->packed_pixels, pixels), 64'000);
 
   double error = 0;
   for (int i = 0; i < PictureWidth * PictureHeight; ++i) {

@@ -1,8 +1,8 @@
-#include "tunes/score.h"
+#include "sample/tunes/score.h"
 
 #include <gmock/gmock.h>
 
-#include "tunes/music_files.h"
+#include <sstream>
 
 namespace sample {
 namespace {
@@ -28,12 +28,14 @@ std::string Picture(const Track& track) {
 }
 
 TEST(Score, LaysPartsOverEachOtherAndRepeatsShortLines) {
-  const Score score = std::get<Score>(ParseScore(Opening + R"(
+  std::istringstream source(Opening + R"(
     lead | B4 |
     pad  | Fifth' . |
     part b
     lead hall | A4 - Fb5 E#5 | % |
-    play a b)"));
+    play a b)");
+  Score score;
+  ASSERT_EQ(ParseScore(source, score), std::nullopt);
 
   EXPECT_EQ(Picture(score.tracks[0]), "A-------E---F---A-------E---F---");
   EXPECT_EQ(Picture(score.tracks[1]), "...A-------E---F---A-------E---F");
@@ -64,14 +66,14 @@ TEST(Score, NamesAMistakeAndItsLine) {
       {"part a", 6, "already"},
       {"play b", 6, R"(no part "b")"},
       {"lead | C4 | % | % |\npad | . | . |\nplay a", 8, "2 bars of channel 3 cannot fill 3"},
-      {"lead | C4 |", 0, "nothing is played"},
+      {"lead | C4 |", 6, "nothing is played"},
   };
   for (const auto& [text, line, what] : cases) {
     SCOPED_TRACE(text);
-    const Result<formats::Bytes> result = CompileScore(Opening + text);
-    ASSERT_TRUE(std::holds_alternative<Mistake>(result));
-    EXPECT_EQ(std::get<Mistake>(result).line, line);
-    EXPECT_THAT(std::get<Mistake>(result).what, HasSubstr(what));
+    std::istringstream source(Opening + text);
+    Score score;
+    EXPECT_THAT(ParseScore(source, score).value_or(""),
+                testing::AllOf(testing::StartsWith(std::to_string(line) + ": "), HasSubstr(what)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -23,6 +24,10 @@ void Write(std::FILE* stream, std::string_view text) {
 }
 
 }  // namespace
+
+SdlHost::SdlHost(std::string title) : title_(std::move(title)) {
+  std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes must fail the write, not end the program
+}
 
 SdlHost::Library::~Library() { SDL_Quit(); }
 

@@ -14,7 +14,7 @@ namespace host {
 // asks the program to close.
 class SdlHost : public pc::Host {
  public:
-  explicit SdlHost(std::string title) : title_(std::move(title)) {}
+  explicit SdlHost(std::string title);
 
   // Opens the window now, unless that was tried before. Returns whether it is open.
   bool OpenWindow();

@@ -24,10 +24,10 @@ constexpr int StatusSampleY = 40 + 24 * 16;
 
 struct ProgramsTest : testing::Test {
   // In the issue's directory. The sound goes to a file, like both text streams.
-  Process Run(const std::string& command, const std::string& variables = "") const {
+  Process Run(const std::string& command, const std::string& prefix = "") const {
     const std::string logs_path = "'" + logs.path().string() + "'";
     return Process("cd '" + issue.path().string() + "' && exec env -i DISPLAY=" + desktop.name() +
-                   " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + logs_path + "/sound " + variables +
+                   " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + logs_path + "/sound " + prefix +
                    " '" SHIPPED_BUILD "'/bin/" + command + " >" + logs_path + "/out 2>" +
                    logs_path + "/err");
   }
@@ -124,6 +124,12 @@ TEST_F(ProgramsTest, TheWindowStaysSharpAndASignalLosesNoText) {
   desktop.Press("y Return");
   EXPECT_EQ(editor.ExitCode(), 0);
   EXPECT_THAT(issue.Names(), testing::ElementsAre("editor.ini", "newtext.ov"));
+}
+
+TEST_F(ProgramsTest, ALimitOnFileSizesIsAFailedWrite) {
+  std::filesystem::copy(SHIPPED_BUILD "/sample/kelvano.{e}", issue.path());
+  EXPECT_EQ(Run("reader /dep00", "prlimit --fsize=100").ExitCode(), 1);
+  EXPECT_THAT(issue.Names(), testing::ElementsAre("kelvano.{e}"));
 }
 
 TEST_F(ProgramsTest, MissingDevicesGetOneLine) {

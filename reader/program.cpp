@@ -25,6 +25,7 @@ void ExitReader(pc::Machine& machine, Fader& fader, Verdict verdict) {
   machine.video.SetDefaultPaletteLoading(true);
   if (verdict == Verdict::Failed) machine.dos.Print(FailureMessage);
 
+  machine.keyboard.Flush();  // a key from before would end it unseen
   const pc::Time end = machine.clock.Now() + ExitScreenStay;
   while (machine.clock.Now() < end) {
     if (machine.keyboard.Poll()) return;

@@ -75,7 +75,9 @@ TEST(ExitScreen, StaysForThreeSecondsOrUntilAKey) {
 
   TestReader hasty({.vesa = std::nullopt});
   hasty.Start();
-  hasty.Press(Space, "x");
+  hasty.visit->TypeAhead(Space, Space);
+  EXPECT_EQ(hasty.ExitCode(), std::nullopt);
+  hasty.Press("x");
   EXPECT_EQ(hasty.ExitCode(), 0);
 }
 

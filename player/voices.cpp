@@ -18,11 +18,6 @@ void StartVoice(Card& card, const ChannelState& channel) {
   card.SettleDelay();
 }
 
-void Silence(Card& card, ChannelState& channel) {
-  StopVoice(card);
-  channel.voice_sample = 0;
-}
-
 void MoveToOffset(Card& card, const ChannelState& channel) {
   card.WriteLocation(Register::LocationHigh, channel.dram_start + channel.sample_offset);
   card.SettleDelay();
@@ -36,7 +31,7 @@ void WriteBounds(Card& card, ChannelState& channel) {
 
 // Leaves the voice stopped, so that all notes of a tick start together.
 void PrepareNote(Card& card, ChannelState& channel) {
-  if (!HasSound(channel)) return Silence(card, channel);
+  if (!HasSound(channel)) return StopVoice(card);
   StopVoice(card);
   card.SettleDelay();
   MoveToOffset(card, channel);
@@ -47,10 +42,11 @@ void PrepareNote(Card& card, ChannelState& channel) {
 }
 
 void SwapSample(Card& card, const Module& module, ChannelState& channel) {
-  if (channel.sample == channel.prev_sample || channel.voice_sample == 0) return;
-  if (!HasSound(channel)) return Silence(card, channel);
+  if (channel.sample == channel.prev_sample || channel.prev_sample == 0) return;
+  if (!HasSound(channel)) return StopVoice(card);
 
-  const int old_start = module.sample(channel.voice_sample).dram_start;
+  const int old_sample = channel.voice_sample != 0 ? channel.voice_sample : channel.prev_sample;
+  const int old_start = module.sample(old_sample).dram_start;
   const int reached = static_cast<std::uint16_t>(card.ReadLocation() - old_start);
   if (channel.sample_offset == 0) channel.sample_offset = std::min(reached, channel.sample_end - 1);
   MoveToOffset(card, channel);

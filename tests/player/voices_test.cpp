@@ -109,6 +109,9 @@ TEST_F(VoicesTest, WhatReachesTheCard) {
       {"swap to itself", {{428, 1}, {0, 1}}, at_15},
       {"swap from nothing", {{0, 1}}, up_to_15 + " 1=0000"},
       {"swap to an empty sample", {{428, 1}, {0, 3, 0xC0F}}, "0=03 " + at_15},
+      {"and back",
+       {{428, 1}, {0, 3, 0xC0F}, {0, 1}},
+       "A=0002 B=5800 wait " + bounds_1 + " 0=00 wait " + at_15},
       {"note without a sample", {{428, 0, 0x901}}, "0=03 D=03 9=4E20 1=0114"},
   };
   for (const auto& [name, rows, writes] : cases) EXPECT_EQ(Writes(rows), writes) << name;

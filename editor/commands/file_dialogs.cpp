@@ -19,11 +19,13 @@ go back to the menu.)"};
 
 // Moves the file out of the way, in place of an older backup.
 bool MakeBackup(pc::Dos& dos, EditorSettings& settings) {
+  const std::string name = settings.entered_file_name.text();
   const std::string backup = settings.entered_file_name.base() + ".bak";
   settings.backup_file_name.Store(backup);
   dos.ClearAttributes(backup);
   dos.Delete(backup);
-  return dos.Rename(settings.entered_file_name.text(), backup);
+  // On the host, another spelling of the name may have been hiding behind the file.
+  return dos.Rename(name, backup) && !dos.Open(name);
 }
 
 }  // namespace
@@ -43,15 +45,15 @@ Written RunWriteDialog(Editor& editor, const FileDialog& dialog,
                        const std::optional<formats::Bytes>& contents) {
   pc::Dos& dos = editor.machine.dos;
   EditorSettings& settings = editor.settings;
-  for (;;) {
+  for (Written so_far = Written::Cancelled;;) {
     const FileNameWindow window(editor.console, dialog, settings.current_file_name.base());
-    if (!window.ReadFileName(settings.entered_file_name)) return Written::Cancelled;
+    if (!window.ReadFileName(settings.entered_file_name)) return so_far;
     const std::string name = settings.entered_file_name.text();
 
     bool can_write = contents.has_value();
     if (can_write && dos.Open(name)) {
       const Key answer = Ask(editor.console, OverwritePromptRecord, {Key{'y'}, Key{'n'}, Key::Esc});
-      if (Cancels(answer)) return Written::Cancelled;
+      if (Cancels(answer)) return so_far;
       if (answer == Key{'n'}) continue;
       can_write = MakeBackup(dos, settings);
     }
@@ -59,7 +61,8 @@ Written RunWriteDialog(Editor& editor, const FileDialog& dialog,
       FinishFileCommand(editor);
       return Written::Yes;
     }
-    if (!AskToRetry(editor.console, SaveErrorRecord)) return Written::Failed;
+    so_far = Written::Failed;
+    if (!AskToRetry(editor.console, SaveErrorRecord)) return so_far;
   }
 }
 

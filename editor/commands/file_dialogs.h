@@ -33,6 +33,7 @@ using Complaint = std::optional<WindowRecord>;
 bool RunReadDialog(Editor& editor, const FileDialog& dialog,
                    const std::function<Complaint(const std::string& name)>& use);
 
+// Giving up after an attempt that failed is a failure, wherever Esc is pressed.
 enum class Written { Yes, Cancelled, Failed };
 
 // Asks for a name and writes the file, after asking before it overwrites one and making a backup of

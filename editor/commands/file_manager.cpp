@@ -51,6 +51,8 @@ void SortDirEntries(std::vector<DirEntry>& entries) {
 }
 
 Listing ListDirectory(pc::Dos& dos) {
+  // From a directory that has gone there would be no way out, and nowhere to save.
+  if (!dos.CurrentDirectory()) dos.ChangeDirectory("\\");
   Listing listing = {dos.CurrentDirectory().value_or(""), dos.Search()};
   listing.entries.resize(std::min(listing.entries.size(), DirEntryLimit));
   SortDirEntries(listing.entries);

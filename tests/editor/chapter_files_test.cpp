@@ -86,6 +86,14 @@ TEST_F(ChapterFilesTest, RetryingOnAFullDiskKeepsTheBackup) {
   EXPECT_EQ(disk.ReadText("newtext.bak"), "old");
 }
 
+TEST_F(ChapterFilesTest, ASecondSpellingOfTheNameIsNotCut) {
+  disk.Write("newtext.ov", "old");
+  disk.Write("NEWTEXT.OV", "hidden");
+  Press(Esc, "s", Enter, "y");
+  EXPECT_TRUE(Shows(SaveError));
+  EXPECT_EQ(disk.ReadText("newtext.bak") + disk.ReadText("NEWTEXT.OV"), "oldhidden");
+}
+
 TEST_F(ChapterFilesTest, AChapterThatCannotBePackedTouchesNoFile) {
   disk.Write("newtext.ov", "old");
   for (int cell = 0; cell < 64'000; ++cell) chapter.text[cell] = cell % 2 ? 0xFE : 'a';

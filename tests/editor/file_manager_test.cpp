@@ -74,6 +74,14 @@ TEST_F(FileManagerTest, OpensAChapterAndStaysInItsDirectory) {
   EXPECT_TRUE(disk.Has("sub/deep/one.ov") && disk.Has("editor.ini"));
 }
 
+TEST_F(FileManagerTest, LeavesADirectoryThatHasGone) {
+  disk.Write("sub/x", "");
+  Press(Esc, "f", Enter, Esc);
+  std::filesystem::remove_all(disk.path() / "sub");
+  Press("f", Esc, "s", Enter);
+  EXPECT_TRUE(disk.Has("newtext.ov"));
+}
+
 TEST(FileManager, ChangesToTheDrivesThatAreThere) {
   const support::TemporaryDirectory floppy;
   floppy.Write("on-a", "");

@@ -90,6 +90,7 @@ TEST(Quit, LosesTextOnlyOnTheUsersWord) {
       {"Esc in the dialog", {AltF4, Key{'y'}, Esc}, false, true, false},
       {"failed save", {AltF4, Key{'y'}, Enter, Esc}, true, false, false},
       {"failed save, q", {AltF4, Key{'y'}, Enter, Esc, Key{'q'}}, true, false, false},
+      {"failed save, given up later", {AltF4, Key{'y'}, Enter, Space, Esc}, true, false, false},
       {"q, saved", {Esc, Key{'q'}, Key{'y'}, Enter}, false, false, true},
       {"q, saved, q", {Esc, Key{'q'}, Key{'y'}, Enter, Key{'q'}}, false, true, true},
       {"closed thrice", {Close, Close, Close}, false, false, false},

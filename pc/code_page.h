@@ -57,8 +57,8 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // ASCII's control characters stay what they are.
 std::string ToUtf8(std::string_view text);
 
-// Control characters become the pictures that the screen shows for them.
-std::string GlyphsToUtf8(std::string_view text);
+// What the screen shows for a code, be it a control character or not.
+std::string GlyphToUtf8(char code);
 
 template <std::size_t Size>
 struct CodePageLiteral {

@@ -15,9 +15,10 @@ pc::Config WithDriveC(pc::Config config, const std::filesystem::path& directory)
 TestPc::TestPc(pc::Config config) : machine(WithDriveC(std::move(config), disk.path()), host) {}
 
 std::string TestPc::Text(pc::Position at, int length) const {
-  Bytes characters;
-  for (int i = 0; i < length; ++i) characters.push_back(CellAt({at.row, at.column + i}).character);
-  const std::string text = pc::GlyphsToUtf8(formats::TextOf(characters));
+  std::string text;
+  for (int i = 0; i < length; ++i) {
+    text += pc::GlyphToUtf8(static_cast<char>(CellAt({at.row, at.column + i}).character));
+  }
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 

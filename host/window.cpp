@@ -14,8 +14,6 @@ namespace {
 constexpr int Width = pc::Frame::Width;
 constexpr int Height = pc::Frame::MaxHeight;
 
-using PixelRow = std::array<std::uint32_t, Width>;
-
 int LargestScale(int width, int height) {
   return std::max(std::min(width / Width, height / Height), 1);
 }
@@ -36,14 +34,26 @@ bool StartVideo() {
          (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-// A frame that is lower than the picture lies in its middle.
-PixelRow RowOfPicture(const pc::Frame& frame, int y) {
-  PixelRow row{};
-  y -= (Height - frame.height) / 2;
-  if (y < 0 || y >= frame.height) return row;
-  std::ranges::transform(std::span(frame.pixels).subspan(y * Width, Width), row.begin(),
-                         [&](std::uint8_t pixel) { return frame.colours[pixel]; });
-  return row;
+// Brings the canvas up to date and returns the bands that changed. A frame that is lower than the
+// canvas lies in its middle.
+std::vector<SDL_Rect> Paint(SDL_Surface& canvas, const pc::Frame& frame) {
+  const std::span pixels(static_cast<std::uint32_t*>(canvas.pixels), Width * Height);
+  const int top = (Height - frame.height) / 2;
+  std::vector<SDL_Rect> bands;
+  for (int y = 0; y < Height; ++y) {
+    const auto row = pixels.subspan(y * Width, Width);
+    if (y >= top && y < top + frame.height) {
+      if (!frame.changed_rows[y - top]) continue;
+      std::ranges::transform(std::span(frame.pixels).subspan((y - top) * Width, Width), row.begin(),
+                             [&](std::uint8_t pixel) { return frame.colours[pixel]; });
+    } else {
+      if (!frame.changed_rows.all()) continue;
+      std::ranges::fill(row, 0);
+    }
+    if (bands.empty() || bands.back().y + bands.back().h != y) bands.push_back({0, y, Width, 0});
+    ++bands.back().h;
+  }
+  return bands;
 }
 
 // Copies whole rows of the canvas to their place in the window, and returns that place.
@@ -75,20 +85,8 @@ bool Window::Open(const std::string& title) {
 }
 
 void Window::Show(const pc::Frame& frame) {
-  const std::span canvas(static_cast<std::uint32_t*>(canvas_->pixels), Width * Height);
+  std::vector<SDL_Rect> changed = Paint(*canvas_, frame);
   SDL_Surface* target = SDL_GetWindowSurface(window_.get());
-  std::vector<SDL_Rect> changed;
-  for (int y = 0; y < Height; ++y) {
-    const PixelRow row = RowOfPicture(frame, y);
-    const auto shown = canvas.subspan(y * Width, Width);
-    if (std::equal(row.begin(), row.end(), shown.begin())) continue;
-    std::ranges::copy(row, shown.begin());
-    if (!changed.empty() && changed.back().y + changed.back().h == y) {
-      ++changed.back().h;
-    } else {
-      changed.push_back({0, y, Width, 1});
-    }
-  }
   if (!target) return;
   for (SDL_Rect& rows : changed) rows = CopyScaled(*canvas_, rows, *target);
   SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));

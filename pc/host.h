@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct Frame {
   int height = MaxHeight;                                // the rows in use; text modes have 400
   std::array<std::uint8_t, Width * MaxHeight> pixels{};  // indices into `colours`
   std::array<std::uint32_t, 256> colours{};              // 0xRRGGBB
+  std::bitset<MaxHeight> changed_rows;                   // since the frame was last shown
 };
 
 struct StereoSample {

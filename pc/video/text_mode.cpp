@@ -26,20 +26,40 @@ constexpr auto PixelMasks = [] {
   return masks;
 }();
 
+// A cell as it looks at this moment of the blinking.
+struct CellLook {
+  Cell cell;
+  bool glyph_lit;
+  bool has_cursor;
+
+  bool operator==(const CellLook&) const = default;
+};
+
+CellLook LookOf(const TextMode& mode, Position at) {
+  const bool cursor_lit = mode.cursor_lit && !(mode.cursor_shape.start_line & CursorOffBit);
+  return {.cell = mode.screen[at],
+          .glyph_lit = mode.blinking_text_lit || !(mode.screen[at].attribute & BlinkBit),
+          .has_cursor = cursor_lit && at == mode.cursor};
+}
+
+bool DrawCellsAlike(const TextMode& one, const TextMode& other) {
+  return one.font == other.font && one.glyph_height == other.glyph_height &&
+         one.palette == other.palette && one.cursor_shape == other.cursor_shape;
+}
+
 void RenderCell(const TextMode& mode, Position at, Frame& frame) {
-  const auto [character, attribute] = mode.screen[at];
-  const PixelRow foreground = Repeated(mode.palette[attribute & 0x0F]);
-  const PixelRow background = Repeated(mode.palette[attribute >> 4 & 0x07]);
-  const bool glyph_lit = mode.blinking_text_lit || !(attribute & BlinkBit);
+  const auto [cell, glyph_lit, has_cursor] = LookOf(mode, at);
+  const PixelRow foreground = Repeated(mode.palette[cell.attribute & 0x0F]);
+  const PixelRow background = Repeated(mode.palette[cell.attribute >> 4 & 0x07]);
   const auto [start_line, end_line] = mode.cursor_shape;
-  const bool has_cursor = mode.cursor_lit && at == mode.cursor && !(start_line & CursorOffBit);
 
   for (int line = 0; line < mode.glyph_height; ++line) {
-    std::uint8_t bits = glyph_lit ? mode.font[character * mode.glyph_height + line] : 0;
+    std::uint8_t bits = glyph_lit ? mode.font[cell.character * mode.glyph_height + line] : 0;
     if (has_cursor && line >= start_line && line <= end_line) bits = 0xFF;
     const PixelRow pixels = (foreground & PixelMasks[bits]) | (background & ~PixelMasks[bits]);
     const int y = at.row * mode.glyph_height + line;
     std::memcpy(&frame.pixels[y * Frame::Width + at.column * GlyphWidth], &pixels, GlyphWidth);
+    frame.changed_rows[y] = true;
   }
 }
 
@@ -67,11 +87,11 @@ void TextMode::Teletype(std::string_view text) {
   }
 }
 
-void TextMode::Render(Frame& frame) const {
-  frame.height = PixelRows;
-  for (int row = 0; row < rows(); ++row) {
-    for (int column = 0; column < TextScreen::Columns; ++column) {
-      RenderCell(*this, {row, column}, frame);
+void TextMode::Render(Frame& frame, const std::optional<TextMode>& shown) const {
+  const bool comparable = shown && DrawCellsAlike(*this, *shown);
+  for (Position at; at.row < rows(); ++at.row) {
+    for (at.column = 0; at.column < TextScreen::Columns; ++at.column) {
+      if (!comparable || LookOf(*this, at) != LookOf(*shown, at)) RenderCell(*this, at, frame);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "pc/host.h"
@@ -29,7 +30,8 @@ struct TextMode {
   // Writes at the cursor as a terminal does: CR, LF, wrapping and scrolling. Attributes stay.
   void Teletype(std::string_view text);
 
-  void Render(Frame& frame) const;
+  // `shown` is what the frame holds, if that is text: the cells that look the same are spared.
+  void Render(Frame& frame, const std::optional<TextMode>& shown) const;
 
   bool operator==(const TextMode&) const = default;
 

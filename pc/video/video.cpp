@@ -91,33 +91,32 @@ Time Video::RetracePeriod() const {
 }
 
 bool Video::Refresh(std::int64_t retrace) {
-  const bool colours_changed = RefreshColours();
-  const bool pixels_changed = in_mode_101_ ? RefreshGraphics() : RefreshText(retrace);
-  return colours_changed || pixels_changed;
+  frame_.changed_rows.reset();
+  const int height = in_mode_101_ ? Frame::MaxHeight : TextMode::PixelRows;
+  if (std::exchange(frame_.height, height) != height) frame_.changed_rows.set();
+  RefreshColours();
+  in_mode_101_ ? RefreshGraphics() : RefreshText(retrace);
+  return frame_.changed_rows.any();
 }
 
-bool Video::RefreshColours() {
-  bool changed = false;
+void Video::RefreshColours() {
   for (std::size_t entry = 0; entry < frame_.colours.size(); ++entry) {
     const auto rgb = std::span(dac_).subspan(3 * entry, 3);
     const std::uint32_t colour = To8Bits(rgb[0]) << 16 | To8Bits(rgb[1]) << 8 | To8Bits(rgb[2]);
-    changed |= std::exchange(frame_.colours[entry], colour) != colour;
+    if (std::exchange(frame_.colours[entry], colour) != colour) frame_.changed_rows.set();
   }
-  return changed;
 }
 
-bool Video::RefreshText(std::int64_t retrace) {
+void Video::RefreshText(std::int64_t retrace) {
   text_.blinking_text_lit = retrace / TextBlinkRetraces % 2 == 0;
   text_.cursor_lit = retrace / CursorBlinkRetraces % 2 == 0;
-  if (text_in_frame_ == text_) return false;
-  text_.Render(frame_);
+  if (text_in_frame_ == text_) return;
+  text_.Render(frame_, text_in_frame_);
   text_in_frame_ = text_;
-  return true;
 }
 
-bool Video::RefreshGraphics() {
+void Video::RefreshGraphics() {
   text_in_frame_.reset();
-  bool changed = std::exchange(frame_.height, Frame::MaxHeight) != Frame::MaxHeight;
   for (int y = 0; y < Frame::MaxHeight; ++y) {
     const std::size_t start =
         std::min<std::size_t>(y * vesa_->bytes_per_scan_line, memory_.size() - Frame::Width);
@@ -125,9 +124,8 @@ bool Video::RefreshGraphics() {
     const auto shown = frame_.pixels.begin() + y * Frame::Width;
     if (std::equal(scan_line.begin(), scan_line.end(), shown)) continue;
     std::ranges::copy(scan_line, shown);
-    changed = true;
+    frame_.changed_rows[y] = true;
   }
-  return changed;
 }
 
 }  // namespace pc

@@ -71,9 +71,9 @@ class Video {
 
  private:
   void ResetMode();
-  bool RefreshColours();
-  bool RefreshText(std::int64_t retrace);
-  bool RefreshGraphics();
+  void RefreshColours();
+  void RefreshText(std::int64_t retrace);
+  void RefreshGraphics();
 
   std::optional<ModeInfo> vesa_;
   bool in_mode_101_ = false;

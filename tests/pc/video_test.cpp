@@ -52,6 +52,26 @@ TEST_F(VideoTest, TextAndCursorBlink) {
   EXPECT_EQ(Watch(0, 13, 8), off);
 }
 
+TEST_F(VideoTest, TheFrameTellsWhichRowsChanged) {
+  const auto changed_rows = [&] {
+    video.Refresh(0);
+    return video.frame().changed_rows.count();
+  };
+  EXPECT_EQ(changed_rows(), 480u);
+  video.text().Write({3, 5}, "a", 7);
+  EXPECT_EQ(changed_rows(), 16u);
+  video.SetCursor({9, 9});
+  EXPECT_EQ(changed_rows(), 32u);
+  video.LoadFont(Bytes(16, 0xFF));
+  EXPECT_EQ(changed_rows(), 400u);
+  video.SetMode101();
+  EXPECT_EQ(changed_rows(), 480u);
+  video.window()[640] = 1;
+  EXPECT_EQ(changed_rows(), 1u);
+  video.WriteDac(Bytes{1});
+  EXPECT_EQ(changed_rows(), 480u);
+}
+
 TEST_F(VideoTest, AModeSetReloadsThePalettesOnlyIfAllowed) {
   video.SetDefaultPaletteLoading(false);
   video.WriteDac(Bytes{1, 2, 0x43});

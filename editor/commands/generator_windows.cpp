@@ -98,7 +98,9 @@ void ShowStop(Console& console, const GeneratorStop& stop) {
   const std::string text = "\nGenerating stopped at " + stop.file_name + ":\n" +
                            std::string(stop.reason) +
                            "\n\nPress Space or ESC to go back to the menu.";
-  Ask(console, {{12, 16}, 6, 48, text}, {Key::Space, Key::Esc});
+  WindowRecord error = GeneratorProgressRecord;  // which it covers
+  error.text = text;
+  Ask(console, error, {Key::Space, Key::Esc});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ using namespace pc::literals;  // write "Grüße"_cp for a text that is not plai
 // clang-format off
 
 // On the self-test screen; at most 28 characters.
-constexpr std::string_view IssueTitle = "K E L V A N O - Issue 01";
+constexpr std::string_view IssueTitle = "K E L V A N O    Issue 1";
 
 // By chapter number: the Offset column of kelvano.map. That is hexadecimal, so write 0x3596.
 constexpr std::array<std::uint32_t, ChapterCount> ChapterOffsets = {

@@ -15,20 +15,13 @@ using pc::Key;
 using pc::Position;
 
 // The top left cell of each box's text.
+// clang-format off
 constexpr std::array<Position, 12> VoterBoxTable = {{
-    {5, 0},
-    {5, 20},
-    {5, 40},
-    {5, 60},  //
-    {18, 0},
-    {18, 20},
-    {18, 40},
-    {18, 60},  //
-    {31, 0},
-    {31, 20},
-    {31, 40},
-    {31, 60},  //
+    { 5, 0}, { 5, 20}, { 5, 40}, { 5, 60},
+    {18, 0}, {18, 20}, {18, 40}, {18, 60},
+    {31, 0}, {31, 20}, {31, 40}, {31, 60},
 }};
+// clang-format on
 constexpr int LastBox = VoterBoxTable.size() - 1;
 constexpr int LastBoxRow = 9;
 constexpr int LastBoxColumn = 18;

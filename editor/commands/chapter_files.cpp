@@ -9,8 +9,9 @@ constexpr FileDialog SaveDialogRecord = {
     "\nSave text in Kelvano\nformat (.OV)\n\nEnter filename: (ESC to exit)",
     formats::ChapterExtension, FieldColour};
 
-constexpr WindowRecord BadChapterRecord = {
-    {12, 16}, 4, 48, "\nNot a valid Kelvano format.\nPress Space to continue or ESC for the menu."};
+constexpr WindowRecord BadChapterRecord = {{12, 16}, 4, 48, R"(
+Not a valid Kelvano format.
+Press Space to continue or ESC for the menu.)"};
 
 // The cursor stays where it is.
 Complaint Load(Editor& editor, const std::string& name) {

@@ -13,17 +13,13 @@ constexpr FileDialog LoadDialogRecord = {
     "\nLoad text in Kelvano\nformat (.OV)\n\nEnter filename: (ESC to exit)",
     formats::ChapterExtension, FieldColour};
 
-constexpr WindowRecord FileErrorRecord = {
-    {12, 16},
-    4,
-    48,
-    "\nFile not found or access refused!\nPress Space to continue or ESC for the menu."};
+constexpr WindowRecord FileErrorRecord = {{12, 16}, 4, 48, R"(
+File not found or access refused!
+Press Space to continue or ESC for the menu.)"};
 
-constexpr WindowRecord PictureFileErrorRecord = {
-    {12, 16},
-    4,
-    48,
-    "\nFile not found or access refused!\nPress Space to enter a new name or ESC."};
+constexpr WindowRecord PictureFileErrorRecord = {{12, 16}, 4, 48, R"(
+File not found or access refused!
+Press Space to enter a new name or ESC.)"};
 
 // The window that tells why a file was of no use; none if all went well.
 using Complaint = std::optional<WindowRecord>;

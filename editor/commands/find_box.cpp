@@ -17,7 +17,8 @@ bool EditFindString(Console& console, EditorSettings& settings) {
   if (!text) return false;
 
   settings.find_length = static_cast<std::uint8_t>(text->size());
-  for (Position at = FindField.start; std::uint8_t & character : settings.find_string) {
+  Position at = FindField.start;
+  for (std::uint8_t& character : settings.find_string) {
     character = console.screen()[at].character;
     ++at.column;
   }

@@ -34,8 +34,13 @@ constexpr WindowRecord MainMenuRecord = {{2, 4}, 18, 71, R"(
 
 constexpr WindowRecord UnsavedPromptRecord = {{5, 22}, 3, 37, "\n  File has changed! Save <y/n>?"};
 
-constexpr WindowRecord NewTextWarningRecord = {
-    {9, 16}, 4, 48, "\nWARNING! All changes will be lost!\nContinue <y/n>?", 0x04};
+constexpr WindowRecord NewTextWarningRecord = {{9, 16},
+                                               4,
+                                               48,
+                                               R"(
+WARNING! All changes will be lost!
+Continue <y/n>?)",
+                                               0x04};
 
 enum class SaveAnswer { Save, Discard, Unanswered };
 

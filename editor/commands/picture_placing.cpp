@@ -17,12 +17,13 @@ constexpr std::size_t InspectedBytes = 16;
 constexpr FileDialog PictureDialogRecord = {
     "\nInsert .ovp files...\n\n\nEnter filename: (ESC to exit)", formats::PictureExtension};
 
-constexpr WindowRecord BadPictureRecord = {
-    {12, 16},
-    4,
-    48,
-    "\nNot a valid .ovp file!\nPress Space to enter a new name or ESC.",
-    ErrorColour};
+constexpr WindowRecord BadPictureRecord = {{12, 16},
+                                           4,
+                                           48,
+                                           R"(
+Not a valid .ovp file!
+Press Space to enter a new name or ESC.)",
+                                           ErrorColour};
 
 // The size of the picture whose name the user has entered; none if the user gave up.
 std::optional<formats::PictureSize> AskForPicture(Editor& editor) {

@@ -3,7 +3,8 @@
 namespace editor {
 
 Next Clipboard::Copy(const Chapter& chapter, int first_cell) {
-  for (int cell = first_cell; ChapterCell & copy : cells_) {
+  int cell = first_cell;
+  for (ChapterCell& copy : cells_) {
     copy = chapter.Get(cell++);
     if (copy.character == PictureMark) copy.character = Blank;
   }

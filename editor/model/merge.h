@@ -3,8 +3,7 @@
 #include "editor/model/chapter.h"
 
 // Both merges push the rest of the chapter down, and what passes its end is lost. If they would
-// reach the last line (a text) or the last page (a chapter), they overwrite all of the rest
-// instead.
+// reach the last line (a text) or the last page (a chapter), they overwrite the rest instead.
 //
 // Pictures move with their cells. One that is overwritten, pushed off the end, torn apart, split
 // over two pages or left second on a page is taken off, and its marks are blanked.

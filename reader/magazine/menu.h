@@ -11,8 +11,7 @@ class Menu {
  public:
   explicit Menu(Magazine& magazine) : magazine_(magazine) {}
 
-  // Fades in from a dark screen and out again. Returns the chapter chosen; none to leave the
-  // reader.
+  // Fades in from a dark screen and out again. Returns the chapter chosen; none to leave.
   std::optional<int> RunMenu();
 
  private:

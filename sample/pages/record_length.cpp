@@ -25,7 +25,8 @@ Failure BringToLength(Article& article, std::size_t length) {
   if (missing + LongRun > unseen.size()) return "the chapter cannot be made long enough" + place;
 
   // A cell that differs from both of its neighbours packs to one byte.
-  for (bool odd = false; formats::ColourCode & colour : unseen.last(missing)) {
+  bool odd = false;
+  for (formats::ColourCode& colour : unseen.last(missing)) {
     colour = (odd = !odd) ? QuietInk : StrongInk;
   }
   return std::nullopt;

@@ -34,13 +34,10 @@ constexpr WindowRecord MainMenuRecord = {{2, 4}, 18, 71, R"(
 
 constexpr WindowRecord UnsavedPromptRecord = {{5, 22}, 3, 37, "\n  File has changed! Save <y/n>?"};
 
-constexpr WindowRecord NewTextWarningRecord = {{9, 16},
-                                               4,
-                                               48,
-                                               R"(
+constexpr Attribute WarningColour = 0x04;
+constexpr WindowRecord NewTextWarningRecord = {{9, 16}, 4, 48, R"(
 WARNING! All changes will be lost!
-Continue <y/n>?)",
-                                               0x04};
+Continue <y/n>?)"};
 
 enum class SaveAnswer { Save, Discard, Unanswered };
 
@@ -61,9 +58,9 @@ bool QuitEditor(Editor& editor) {
 
 // Returns whether the user went through with it.
 bool StartNewText(Editor& editor) {
-  if (Ask(editor.console, NewTextWarningRecord, {Key{'y'}, Key{'n'}, Key::Esc}) != Key{'y'}) {
-    return false;
-  }
+  const Key answer =
+      Ask(editor.console, NewTextWarningRecord.In(WarningColour), {Key{'y'}, Key{'n'}, Key::Esc});
+  if (answer != Key{'y'}) return false;
   editor.chapter = Chapter(editor.current_colour);
   editor.cursor = {};
   editor.settings.current_file_name = FileName(NewTextName);

@@ -17,13 +17,9 @@ constexpr std::size_t InspectedBytes = 16;
 constexpr FileDialog PictureDialogRecord = {
     "\nInsert .ovp files...\n\n\nEnter filename: (ESC to exit)", formats::PictureExtension};
 
-constexpr WindowRecord BadPictureRecord = {{12, 16},
-                                           4,
-                                           48,
-                                           R"(
+constexpr WindowRecord BadPictureRecord = {{12, 16}, 4, 48, R"(
 Not a valid .ovp file!
-Press Space to enter a new name or ESC.)",
-                                           ErrorColour};
+Press Space to enter a new name or ESC.)"};
 
 // The size of the picture whose name the user has entered; none if the user gave up.
 std::optional<formats::PictureSize> AskForPicture(Editor& editor) {
@@ -31,14 +27,12 @@ std::optional<formats::PictureSize> AskForPicture(Editor& editor) {
   const auto read_head = [&](const std::string& name) -> Complaint {
     head = pc::ReadFile(editor.machine.dos, name, InspectedBytes);
     if (head) return std::nullopt;
-    WindowRecord error = PictureFileErrorRecord;
-    error.colour = ErrorColour;
-    return error;
+    return PictureFileErrorRecord.In(ErrorColour);
   };
   while (RunReadDialog(editor, PictureDialogRecord, read_head)) {
     const std::optional<formats::ByteView> record = formats::RecordOfPictureFile(*head);
     if (const auto size = record ? formats::ReadPictureSize(*record) : std::nullopt) return size;
-    if (!AskToRetry(editor.console, BadPictureRecord)) break;
+    if (!AskToRetry(editor.console, BadPictureRecord.In(ErrorColour))) break;
   }
   return std::nullopt;
 }

@@ -8,6 +8,10 @@
 namespace editor {
 
 struct WindowRecord {
+  constexpr WindowRecord In(Attribute other_colour) const {
+    return {corner, inner_rows, width, text, other_colour};
+  }
+
   Position corner;  // of the frame
   int inner_rows;
   int width;              // from the left frame to the right

@@ -109,6 +109,7 @@ std::optional<ChapterFile> ReadChapterFile(ByteView bytes) {
   const ByteView colours = in.Take(header.packed_colour_size);
   const PictureTable picture_table = ReadPictureTable(in);
 
+  if (!HasChapterMagic(bytes, MagicTest::Short)) return std::nullopt;
   if (!in.ok() || header.last_text_page >= ChapterPages) return std::nullopt;
   if (!IsSoundStream(text) || !IsSoundStream(colours)) return std::nullopt;
   return ChapterFile{

@@ -64,7 +64,7 @@ Bytes WriteChapterFile(const ChapterFile& file);
 // Fails if the file is too short. The magic is for the caller to test.
 std::optional<ChapterFileHeader> ReadChapterFileHeader(ByteView bytes);
 
-// Fails also if the last page is impossible or a stream is not sound.
+// Fails also without the short magic, if the last page is impossible or if a stream is not sound.
 std::optional<ChapterFile> ReadChapterFile(ByteView bytes);
 
 }  // namespace formats

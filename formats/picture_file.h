@@ -19,6 +19,9 @@ constexpr int MaxPictureWidth = 320;
 constexpr int MaxPictureHeight = 200;
 constexpr int PictureColours = 128;
 
+// Where a page is shown, the DAC holds the picture's colours and then those of the ColourCodes.
+constexpr int FirstTextEntry = PictureColours;
+
 // Red, green and blue of each pixel value, 0 to 63.
 using PicturePalette = std::array<std::uint8_t, 3 * PictureColours>;
 

@@ -18,6 +18,7 @@ constexpr int ChapterCells = ChapterPages * PageCells;
 // The size of a cell in pixels.
 constexpr int CellWidth = 8;
 constexpr int CellHeight = 16;
+constexpr int PageHeight = PageLines * CellHeight;
 
 // One byte for every cell of a chapter: line after line, page after page.
 using Plane = std::array<std::uint8_t, ChapterCells>;
@@ -31,6 +32,7 @@ constexpr std::uint8_t PictureMark = 0xFD;  // fills the cells that a page's pic
 using ColourCode = std::uint8_t;
 constexpr int PaletteColours = 16;
 constexpr int EffectCount = 3;
+constexpr int ColourCodes = PaletteColours + EffectCount;
 
 // Red, green and blue of each colour, 0 to 63.
 using ChapterPalette = std::array<std::uint8_t, 3 * PaletteColours>;

@@ -31,12 +31,6 @@ constexpr int LongestSample = 65'534;
 
 constexpr std::array<int, ChannelCount> PanTable = {6, 6, 9, 9, 9, 9, 6, 6};
 
-std::optional<Bytes> ReadExactly(pc::File& file, std::size_t count) {
-  std::optional<Bytes> bytes = file.Read(count);
-  if (!bytes || bytes->size() != count) return std::nullopt;
-  return bytes;
-}
-
 // The header counts in 16-bit words, and is big-endian.
 int ByteCountAt(ByteView header, std::size_t at) { return 2 * (header[at] << 8 | header[at + 1]); }
 
@@ -94,7 +88,7 @@ void SetChannelPans(Card& card) {
 }  // namespace
 
 std::optional<Module> ReadModule(pc::File& file, Card& card) {
-  const std::optional<Bytes> header = ReadExactly(file, ModuleHeaderSize);
+  const std::optional<Bytes> header = file.ReadExactly(ModuleHeaderSize);
   if (!header) return std::nullopt;
 
   Module module;
@@ -104,7 +98,7 @@ std::optional<Module> ReadModule(pc::File& file, Card& card) {
 
   module.patterns.resize(std::ranges::max(module.orders) + 1);
   for (Pattern& pattern : module.patterns) {
-    const std::optional<Bytes> bytes = ReadExactly(file, PatternSize);
+    const std::optional<Bytes> bytes = file.ReadExactly(PatternSize);
     if (!bytes) return std::nullopt;
     pattern = DecodePattern(*bytes);
   }

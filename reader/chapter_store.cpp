@@ -11,8 +11,8 @@ namespace reader {
 namespace {
 
 bool ReadPlane(pc::File& file, std::size_t length, formats::Plane& plane) {
-  const std::optional<formats::Bytes> packed = file.Read(length);
-  return packed && packed->size() == length && formats::UnpackPlane(*packed, plane);
+  const std::optional<formats::Bytes> packed = file.ReadExactly(length);
+  return packed && formats::UnpackPlane(*packed, plane);
 }
 
 void WriteCentred(Chapter& chapter, int line, std::string_view text, formats::ColourCode colour) {

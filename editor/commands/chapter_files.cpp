@@ -65,8 +65,7 @@ Complaint UseChapterFile(pc::Dos& dos, const std::string& name,
   const std::optional<formats::Bytes> bytes = pc::ReadFile(dos, name, formats::MaxChapterFileSize);
   if (!bytes) return FileErrorRecord;
   const std::optional<formats::ChapterFile> file = formats::ReadChapterFile(*bytes);
-  if (!file || !formats::HasChapterMagic(*bytes, formats::MagicTest::Short))
-    return BadChapterRecord;
+  if (!file) return BadChapterRecord;
   use(*file);
   return std::nullopt;
 }

@@ -14,10 +14,8 @@ namespace {
 
 using formats::CellHeight;
 using formats::CellWidth;
-
-// The DAC holds the picture's colours, then the colour of each ColourCode.
-constexpr int FirstTextEntry = formats::PictureColours;
-constexpr int ColourCodes = formats::PaletteColours + formats::EffectCount;
+using formats::ColourCodes;
+using formats::FirstTextEntry;
 
 constexpr int PictureDrop = 4;  // pixels below the top of its line
 constexpr std::size_t PictureBytesRead = formats::PackedPixelsOffset + 64'000;

@@ -138,9 +138,7 @@ Stopped CollectPictureNames(pc::Dos& dos, const ChapterList& chapters, PictureNa
     const std::optional<Bytes> file = pc::ReadFile(dos, name, formats::MaxChapterFileSize);
     if (!file) return GeneratorStop{name, CannotRead};
     const std::optional<ChapterFile> chapter = formats::ReadChapterFile(*file);
-    if (!chapter || !formats::HasChapterMagic(*file, MagicTest::Short)) {
-      return GeneratorStop{name, NotAChapter};
-    }
+    if (!chapter) return GeneratorStop{name, NotAChapter};
 
     for (const formats::PagePicture& picture : chapter->picture_table) {
       const PictureKey key = KeyOf(picture);

@@ -6,8 +6,9 @@
 namespace editor {
 namespace {
 
+using formats::ColourCodes;
+
 constexpr int LastLineStart = LastLine * LineCells;
-constexpr int ColourCycle = formats::PaletteColours + formats::EffectCount;
 
 // Columns from `first` to `last`, both included.
 struct Span {
@@ -161,12 +162,12 @@ Next SetWordColour(Chapter& chapter, const CursorPosition& cursor, ColourCode co
 }
 
 Next IncWordColour(Chapter& chapter, const CursorPosition& cursor) {
-  return RecolourWord(chapter, cursor, [](int colour) { return (colour + 1) % ColourCycle; });
+  return RecolourWord(chapter, cursor, [](int colour) { return (colour + 1) % ColourCodes; });
 }
 
 Next DecWordColour(Chapter& chapter, const CursorPosition& cursor) {
   return RecolourWord(chapter, cursor,
-                      [](int colour) { return (colour + ColourCycle - 1) % ColourCycle; });
+                      [](int colour) { return (colour + ColourCodes - 1) % ColourCodes; });
 }
 
 }  // namespace editor

@@ -48,6 +48,12 @@ std::optional<std::vector<std::uint8_t>> File::Read(std::size_t count) {
   return bytes;
 }
 
+std::optional<std::vector<std::uint8_t>> File::ReadExactly(std::size_t count) {
+  std::optional<std::vector<std::uint8_t>> bytes = Read(count);
+  if (!bytes || bytes->size() != count) return std::nullopt;
+  return bytes;
+}
+
 std::optional<std::size_t> File::Write(std::span<const std::uint8_t> bytes) {
   const std::optional<std::size_t> allowed = Allowance(DosCall::Write, bytes.size());
   if (!allowed) return std::nullopt;

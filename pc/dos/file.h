@@ -21,6 +21,9 @@ class File {
   // Gives fewer bytes than asked for at the end of the file.
   std::optional<std::vector<std::uint8_t>> Read(std::size_t count);
 
+  // Fails also if the file ends too early.
+  std::optional<std::vector<std::uint8_t>> ReadExactly(std::size_t count);
+
   // Returns the count written, which is short when the disk is full.
   std::optional<std::size_t> Write(std::span<const std::uint8_t> bytes);
   [[nodiscard]] bool WriteAll(std::span<const std::uint8_t> bytes) {

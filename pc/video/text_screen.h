@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "pc/code_page.h"
+
 namespace pc {
 
 // Bits 0-3 foreground, 4-6 background, 7 blink.
@@ -41,6 +43,18 @@ struct TextScreen {
 
   constexpr void Fill(Position at, int count, Cell cell) {
     for (int i = 0; i < count; ++i) (*this)[{at.row, at.column + i}] = cell;
+  }
+
+  // A double line from corner to corner, around blanks in the attribute `inside`.
+  constexpr void DrawFrame(Position first, Position last, Attribute line, Attribute inside) {
+    using namespace literals;
+    for (int row = first.row; row <= last.row; ++row) {
+      const auto parts = row == first.row ? "╔═╗"_cp : row == last.row ? "╚═╝"_cp : "║ ║"_cp;
+      const Cell middle = {static_cast<std::uint8_t>(parts[1]), parts[1] == ' ' ? inside : line};
+      Write({row, first.column}, parts.substr(0, 1), line);
+      Fill({row, first.column + 1}, last.column - first.column - 1, middle);
+      Write({row, last.column}, parts.substr(2), line);
+    }
   }
 
   bool operator==(const TextScreen&) const = default;

@@ -34,19 +34,6 @@ constexpr Text Centred(int row, Attribute colour, std::string_view characters) {
   return {{row, (Columns - static_cast<int>(characters.size())) / 2}, colour, characters};
 }
 
-// With a blank inside.
-constexpr void DrawFrame(TextScreen& screen, Position first, Position last, Attribute colour) {
-  for (int row = first.row; row <= last.row; ++row) {
-    const auto parts = row == first.row ? "╔═╗"_cp : row == last.row ? "╚═╝"_cp : "║ ║"_cp;
-    Write(screen, {{{row, first.column}, colour, parts.substr(0, 1)},
-                   {{row, first.column + 1},
-                    parts[1] == ' ' ? Attribute{0x0F} : colour,
-                    parts.substr(1, 1),
-                    last.column - first.column - 1},
-                   {{row, last.column}, colour, parts.substr(2)}});
-  }
-}
-
 constexpr std::array Logo = {
     "███   ███  █████████  ███        ███   ███   ▄█████▄   ███   ███   ▄█████▄ "_cp,
     "███   ███  ███▀▀▀▀▀▀  ███        ███   ███  ████▀████  ███▄  ███  ████▀████"_cp,
@@ -144,10 +131,10 @@ constexpr TextScreen SelfTestScreen = [] {
   TextScreen screen;
   DrawSky(screen);
   DrawLogo(screen, 37, {0x07, 0x07, 0x09, 0x09, 0x09, 0x09, 0x01, 0x01, 0x01, 0x04, 0x04});
-  DrawFrame(screen, {1, 6}, {33, 35}, 0x08);
-  DrawFrame(screen, {9, 35}, {29, 63}, 0x08);
-  DrawFrame(screen, {0, 5}, {32, 34}, 0x07);
-  DrawFrame(screen, {8, 34}, {28, 62}, 0x07);
+  screen.DrawFrame({1, 6}, {33, 35}, 0x08, 0x0F);
+  screen.DrawFrame({9, 35}, {29, 63}, 0x08, 0x0F);
+  screen.DrawFrame({0, 5}, {32, 34}, 0x07, 0x0F);
+  screen.DrawFrame({8, 34}, {28, 62}, 0x07, 0x0F);
   Write(screen, {
                     {{8, 34}, 0x07, "╠"_cp},
                     {{28, 34}, 0x07, "╠"_cp},
@@ -196,7 +183,7 @@ constexpr TextScreen VoterScreen = [] {
 constexpr TextScreen ExitScreen = [] {
   TextScreen screen;
   DrawLogo(screen, 2, {0x0F, 0x0B, 0x0B, 0x09, 0x09, 0x09, 0x0D, 0x0D, 0x0C, 0x0C, 0x0E});
-  DrawFrame(screen, {17, 12}, {23, 67}, 0x01);
+  screen.DrawFrame({17, 12}, {23, 67}, 0x01, 0x0F);
   Write(screen, {
                     {{0, 51}, 0x08, "logo by the makers of Kelvano"},
                     {{14, 2}, 0x01, "▒"_cp, 75},

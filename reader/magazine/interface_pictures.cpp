@@ -79,7 +79,7 @@ InterfacePictures LoadInterfacePictures(pc::Dos& dos) {
 }
 
 void ShowControlBar(pc::BankedFrame& frame, const HighStore& store) {
-  frame.Draw({0, formats::PageLines * formats::CellHeight}, pc::Frame::Width,
+  frame.Draw({0, formats::PageHeight}, pc::Frame::Width,
              store.ReadHighStore(HighStore::ControlBar));
 }
 

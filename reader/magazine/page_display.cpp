@@ -10,10 +10,10 @@ namespace {
 
 using formats::CellHeight;
 using formats::CellWidth;
+using formats::FirstTextEntry;
 using formats::LineCells;
+using formats::PageHeight;
 
-constexpr int FirstTextEntry = formats::PictureColours;
-constexpr int PageHeight = formats::PageLines * CellHeight;
 constexpr std::size_t PictureBytesRead = 0xFFFF;  // a record's length is not stored
 
 }  // namespace

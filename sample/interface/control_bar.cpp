@@ -13,7 +13,7 @@ using formats::CellHeight;
 using formats::CellWidth;
 using pc::Point;
 
-constexpr int BarTop = formats::PageLines * CellHeight;
+constexpr int BarTop = formats::PageHeight;
 constexpr int BarHeight = pc::Frame::MaxHeight - BarTop;
 
 // Between the buttons' colours and the counter's. No fade of a page touches these.

@@ -45,7 +45,8 @@ void PrepareArpeggio(ChannelState& channel, int param, SongState&) {
 }
 
 void Arpeggio(ChannelState& channel, int param, SongState&) {
-  if (param != 0) channel.frequency = FrequencyTable[channel.arp_period[channel.arp_step]];
+  const std::size_t arp_step = channel.row_tick % channel.arp_period.size();
+  if (param != 0) channel.frequency = FrequencyTable[channel.arp_period[arp_step]];
 }
 
 void PortamentoUp(ChannelState& channel, int param, SongState&) {

@@ -49,7 +49,6 @@ void StartCell(const Module& module, const PatternCell& cell, ChannelState& chan
   channel.effect = cell.effect;
   channel.param = cell.param;
   channel.row_tick = 0;
-  channel.arp_step = 0;
 }
 
 void StartRow(const Module& module, SongState& song) {
@@ -72,7 +71,6 @@ void RunTick(const Module& module, SongState& song) {
   for (ChannelState& channel : song.channels) {
     channel.prev_volume = channel.volume;
     ++channel.row_tick;
-    channel.arp_step = (channel.arp_step + 1) % static_cast<int>(channel.arp_period.size());
     RunTickEffect(channel, song);
   }
 }

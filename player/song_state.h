@@ -64,7 +64,6 @@ struct ChannelState {
   int vibrato_speed = 0;
   int vibrato_depth = 0;
   std::array<int, 3> arp_period{};
-  int arp_step = 0;
 };
 
 using Channels = std::array<ChannelState, ChannelCount>;

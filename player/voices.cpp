@@ -31,8 +31,8 @@ void WriteBounds(Card& card, ChannelState& channel) {
 
 // Leaves the voice stopped, so that all notes of a tick start together.
 void PrepareNote(Card& card, ChannelState& channel) {
-  if (!HasSound(channel)) return StopVoice(card);
   StopVoice(card);
+  if (!HasSound(channel)) return;
   card.SettleDelay();
   MoveToOffset(card, channel);
   if (channel.voice_sample != channel.sample) {

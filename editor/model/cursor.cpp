@@ -59,12 +59,6 @@ bool StepForward(CursorPosition& position) {
   return true;
 }
 
-bool StepBack(CursorPosition& position) {
-  if (position.cell() == 0) return false;
-  MoveCursorLeft(position);
-  return true;
-}
-
 void StepOffPicture(CursorPosition& cursor, const Chapter& chapter) {
   CursorPosition behind = cursor;
   while (chapter.IsMark(behind.cell())) {
@@ -93,7 +87,7 @@ std::optional<CursorPosition> FindNextWord(const Chapter& chapter, CursorPositio
 std::optional<CursorPosition> FindPreviousWord(const Chapter& chapter, CursorPosition from) {
   // Fails on reaching the chapter's first cell.
   const auto pass = [&](bool blanks) {
-    while (from.cell() > 0 && chapter.IsBlank(from.cell()) == blanks) StepBack(from);
+    while (from.cell() > 0 && chapter.IsBlank(from.cell()) == blanks) MoveCursorLeft(from);
     return from.cell() > 0;
   };
   if (!pass(false)) return std::nullopt;

@@ -22,8 +22,6 @@ struct CursorPosition {
   int line_start() const { return line() * LineCells; }
   int cell() const { return line_start() + column; }
 
-  bool operator==(const CursorPosition&) const = default;
-
   int column = 0;
   int view_row = 0;
   int top_line = 0;  // the line on the screen's first row
@@ -43,9 +41,8 @@ void GoToPreviousPage(CursorPosition& cursor);
 void JumpToLineEnd(CursorPosition& cursor, const Chapter& chapter);
 void JumpToTabStop(CursorPosition& cursor, int tab_width);
 
-// One cell on, or back. Both fail at the end of the chapter and leave the position alone.
+// One cell on. Fails on the chapter's last cell and leaves the position alone.
 bool StepForward(CursorPosition& position);
-bool StepBack(CursorPosition& position);
 
 // Moves a cursor that stands on a picture to the first cell behind it.
 void StepOffPicture(CursorPosition& cursor, const Chapter& chapter);

@@ -110,8 +110,9 @@ class PageView {
 }  // namespace
 
 void OpenChapter(Magazine& magazine, int number) {
-  const Chapter chapter = LoadChapter(magazine.machine.dos, number).value_or(UnreadableChapter());
-  PageView(magazine, chapter).RunPageView();
+  std::optional<Chapter> chapter = LoadChapter(magazine.machine.dos, number);
+  if (!chapter) chapter = UnreadableChapter();
+  PageView(magazine, *chapter).RunPageView();
   magazine.fader.FadeOut(FadeAll);
 }
 

@@ -37,7 +37,7 @@ int KeyOf(const Step& note) {
   return FirstKey + (note.instrument->tone() ? note.pitch % ZoneSize : DrumKeyAboveFirst);
 }
 
-Wave WaveOf(const Step& note) {
+Waveform WaveOf(const Step& note) {
   if (const Tone* tone = note.instrument->tone()) {
     const double hertz = ConcertHertz * Ratio(ZoneOf(note) * ZoneSize - ConcertPitch);
     return Synthesise(*tone, hertz, FirstKeyRate);

@@ -15,7 +15,7 @@ struct Sample {
   std::string_view name;
   int finetune = 0;
   int volume = 0;
-  Wave wave;
+  Waveform wave;
 };
 
 using Row = std::array<player::PatternCell, player::ChannelCount>;

@@ -22,7 +22,7 @@ void WriteText(ByteWriter& out, std::string_view text, std::size_t size) {
 }
 
 void WriteSampleHeader(ByteWriter& out, const Sample& sample) {
-  const Wave& wave = sample.wave;
+  const Waveform& wave = sample.wave;
   const bool looped = wave.loop_length > 0;
   WriteText(out, sample.name, SampleNameSize);
   AppendBigEndian(out, wave.levels.size() / 2);

@@ -63,7 +63,7 @@ class Noise {
 
 }  // namespace
 
-Wave Synthesise(const Tone& tone, double hertz, double rate) {
+Waveform Synthesise(const Tone& tone, double hertz, double rate) {
   constexpr double Bandwidth = 0.4;  // of the rate; the card's interpolation roughens what is above
   constexpr int Overhang = 2;  // at the loop's end, the card interpolates towards the next level
 
@@ -73,9 +73,9 @@ Wave Synthesise(const Tone& tone, double hertz, double rate) {
   const int harmonics = static_cast<int>(Bandwidth * rate / hertz);
   const double vibrato_angle = cycles * (std::exp2(tone.vibrato / CentsPerOctave) - 1);
 
-  Wave wave{.levels = {},
-            .loop_start = NearestEven(tone.settling * rate),
-            .loop_length = tone.loop > 0 ? span : 0};
+  Waveform wave{.levels = {},
+                .loop_start = NearestEven(tone.settling * rate),
+                .loop_length = tone.loop > 0 ? span : 0};
   for (int i = 0; i < wave.loop_start + wave.loop_length + Overhang; ++i) {
     const double time = i / rate;
     const double fall = Fall(time, tone.settling);
@@ -89,11 +89,11 @@ Wave Synthesise(const Tone& tone, double hertz, double rate) {
   return wave;
 }
 
-Wave Synthesise(const Drum& drum, double rate) {
+Waveform Synthesise(const Drum& drum, double rate) {
   constexpr double PitchDropTime = 0.07;
   constexpr double Drive = 2.4;  // rounds the first peaks off, which gives the drum body
 
-  Wave wave;
+  Waveform wave;
   Noise noise(drum.noise_band, rate);
   double phase = 0;
   for (int i = 0; i < NearestEven(drum.length * rate); ++i) {

@@ -42,11 +42,10 @@ void PrepareNote(Card& card, ChannelState& channel) {
 }
 
 void SwapSample(Card& card, const Module& module, ChannelState& channel) {
-  if (channel.sample == channel.prev_sample || channel.prev_sample == 0) return;
+  if (channel.sample == channel.prev_sample || channel.voice_sample == 0) return;
   if (!HasSound(channel)) return StopVoice(card);
 
-  const int old_sample = channel.voice_sample != 0 ? channel.voice_sample : channel.prev_sample;
-  const int old_start = module.sample(old_sample).dram_start;
+  const int old_start = module.sample(channel.voice_sample).dram_start;
   const int reached = static_cast<std::uint16_t>(card.ReadLocation() - old_start);
   if (channel.sample_offset == 0) channel.sample_offset = std::min(reached, channel.sample_end - 1);
   MoveToOffset(card, channel);

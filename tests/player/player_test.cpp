@@ -85,6 +85,14 @@ TEST_F(PlayerTest, SoundsAtItsPitchLevelAndPlace) {
   EXPECT_NEAR(lean(Note(2, 0)), 1.3764, 0.005);
 }
 
+TEST_F(PlayerTest, SampleNumbersAloneDoNotReviveTheLastTunesNote) {
+  Note(0, 0);
+  TestModule module = {.samples = {SquareWave(32), SquareWave(64)}};
+  module.At(0) = {0, 1};
+  module.At(1) = {0, 2, 0xC40};
+  EXPECT_EQ(Level(Listen(module.File(), 1s).last(Rate / 2)), 0);
+}
+
 TEST_F(PlayerTest, RowsAtSpeed6Come120MillisecondsApart) {
   TestModule module = {.samples = {{Bytes(100, 100)}}};
   for (int row = 0; row < 64; ++row) module.At(row) = {428, 1};

@@ -108,6 +108,7 @@ TEST_F(VoicesTest, WhatReachesTheCard) {
        "A=0004 B=0000 wait " + bounds_1 + " 0=00 wait " + at_15},
       {"swap to itself", {{428, 1}, {0, 1}}, at_15},
       {"swap from nothing", {{0, 1}}, up_to_15 + " 1=0000"},
+      {"two swaps without a note", {{0, 1}, {0, 2}}, "D=03 9=C3F0 1=0000"},
       {"swap to an empty sample", {{428, 1}, {0, 3, 0xC0F}}, "0=03 " + at_15},
       {"and back",
        {{428, 1}, {0, 3, 0xC0F}, {0, 1}},

@@ -1,3 +1,4 @@
+#include "formats/digits.h"
 #include "test_reader.h"
 
 namespace reader {
@@ -28,6 +29,20 @@ TEST_F(VoterTest, TheCursorStaysInItsBox) {
     Press(keys);
     EXPECT_EQ(Cursor(), position);
   }
+}
+
+TEST_F(VoterTest, OnlyTheInstructionsWordsAreColoured) {
+  const auto colours = [&](int row) {
+    std::string digits;
+    for (int column = 14; column <= 28; ++column) {
+      digits += formats::HexDigits(CellAt({row, column}).attribute, 1);
+    }
+    return digits;
+  };
+  EXPECT_EQ(Text({42, 14}, 17), " 'ESC'       = to");
+  EXPECT_EQ(colours(42), "F55555FFFFFFF55");
+  EXPECT_EQ(colours(43), "F555555555FFF55");
+  EXPECT_EQ(colours(44), "F55555555555555");
 }
 
 TEST_F(VoterTest, TheFileHoldsHandleGroupAndTheScreen) {

@@ -53,4 +53,12 @@ int UnpackPicture(ByteView packed_pixels, PictureBuffer& pixels) {
   return static_cast<int>(pixel - pixels.begin());
 }
 
+bool IsWholePicture(ByteView record) {
+  const std::optional<PictureRecord> picture = ReadPictureRecord(record);
+  if (!picture) return false;
+  const auto [width, height] = picture->size;
+  PictureBuffer pixels;
+  return UnpackPicture(picture->packed_pixels, pixels) >= width * height;
+}
+
 }  // namespace formats

@@ -21,10 +21,11 @@ struct GeneratorTest : testing::Test, TestEditor {
   GeneratorTest() {
     disk.Write("one.ov", one.File());
     disk.Write("eightone.ov", two.File());
-    disk.Write("sun.ovp", Join("OVP_skip", "sun record"));
-    disk.Write("moonrise.ovp", Join("OVP_skip", Bytes(70'000, 1)));
+    disk.Write("sun.ovp", Join("OVP_skip", sun));
+    disk.Write("moonrise.ovp", Join("OVP_skip", Word(320), Word(200), Bytes(70'000, 1)));
   }
 
+  const Bytes sun = Join(Word(3), Word(2), Bytes(384, 9), Bytes{1, 0x85, 2});  // without filler
   const TestChapter one = {
       .last_page = 1, .text = PackedPlane(" Hi"), .pictures = {{1, 3, 4, 8, 8, "sun.ovp"}}};
   const TestChapter two = {
@@ -35,8 +36,8 @@ TEST_F(GeneratorTest, WritesAllFourFilesInSilence) {
   Press(Esc, "*", Esc, "Yy", "on-e", PageDown, Times(10, Enter), "eightones", F1);
   EXPECT_EQ(OpenWindows(), 1);
 
-  EXPECT_EQ(disk.Read("kelvano.{s}"),
-            Join(Dword(1024), Dword(1034), Bytes(1016), "sun record", Bytes(64'992, 1)));
+  EXPECT_EQ(disk.Read("kelvano.{s}"), Join(Dword(1024), Dword(1415), Bytes(1016), sun, Word(320),
+                                           Word(200), Bytes(64'988, 1)));
   const auto none = [](int count) { return Bytes(count, 0xFF); };
   EXPECT_EQ(disk.Read("kelvano.{e}"),
             Join("OV/VRN", Bytes{1}, Word(9), Word(6), one.palette, none(1), Bytes{0}, none(30),
@@ -98,6 +99,25 @@ TEST_F(GeneratorTest, AStopNamesTheFileAndTheReason) {
     EXPECT_TRUE(Shows("stopped at " + file + ":") && Shows(reason)) << Screen();
     Press(fault ? Space : Esc);
     EXPECT_EQ(OpenWindows(), 1);
+  }
+}
+
+TEST_F(GeneratorTest, APictureMustBeWhole) {
+  const Bytes palette(384);
+  const std::pair<const char*, Bytes> records[] = {
+      {"no size", Word(3)},
+      {"no width", Join(Word(0), Word(2), palette, Bytes{0x80, 1})},
+      {"too high", Join(Word(1), Word(201), palette, Bytes{0x80, 1})},
+      {"cut in the palette", Join(Word(3), Word(2), Bytes(383))},
+      {"a pixel short", Join(Word(3), Word(2), palette, Bytes{0x85, 1})},
+      {"cut in a run", Join(Word(3), Word(2), palette, Bytes{1, 0x85})},
+      {"cut by the limit", Join(Word(320), Word(200), palette, Bytes(128'000, 0x81))},
+  };
+  for (const auto& [name, record] : records) {
+    disk.Write("sun.ovp", Join("OVP_skip", record));
+    EXPECT_THAT(GenerateDataFiles(machine.dos, {"one"}),
+                testing::Optional(testing::FieldsAre("sun.ovp", "Not a valid .ovp file!")))
+        << name;
   }
 }
 

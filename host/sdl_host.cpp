@@ -18,6 +18,9 @@ bool SpoilsPicture(const SDL_Event& event) {
                                            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
+// SDL makes a request to close of SIGTERM.
+void OnHangUp(int) { std::raise(SIGTERM); }
+
 void Write(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
   std::fflush(stream);
@@ -27,6 +30,7 @@ void Write(std::FILE* stream, std::string_view text) {
 
 SdlHost::SdlHost(std::string title) : title_(std::move(title)) {
   std::signal(SIGXFSZ, SIG_IGN);  // a limit on file sizes must fail the write, not end the program
+  if (std::signal(SIGHUP, OnHangUp) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);  // as under nohup
 }
 
 SdlHost::Library::~Library() { SDL_Quit(); }

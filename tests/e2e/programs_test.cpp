@@ -126,6 +126,22 @@ TEST_F(ProgramsTest, TheWindowStaysSharpAndASignalLosesNoText) {
   EXPECT_THAT(issue.Names(), testing::ElementsAre("editor.ini", "newtext.ov"));
 }
 
+TEST_F(ProgramsTest, AHangUpIsARequestToCloseUnlessItIsIgnored) {
+  for (const char* command : {"reader", "editor"}) {
+    Process program = Run(command, "env --default-signal=HUP");
+    desktop.TakeWindow();
+    program.Signal(SIGHUP);
+    EXPECT_EQ(program.ExitCode(), 0) << command;
+  }
+  EXPECT_TRUE(issue.Has("editor.ini"));
+
+  Process editor = Run("editor", "nohup");
+  desktop.TakeWindow();
+  editor.Signal(SIGHUP);
+  desktop.Press("alt+2");
+  EXPECT_TRUE(desktop.EventuallyShows(StatusSampleX, StatusSampleY, Rgb(16, 0, 0)));
+}
+
 TEST_F(ProgramsTest, ALimitOnFileSizesIsAFailedWrite) {
   std::filesystem::copy(SHIPPED_BUILD "/sample/kelvano.{e}", issue.path());
   EXPECT_EQ(Run("reader /dep00", "prlimit --fsize=100").ExitCode(), 1);

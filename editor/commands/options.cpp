@@ -123,6 +123,7 @@ void EditColourTable(Editor& editor) {
   const auto change = [&](int step) {
     std::uint8_t& value = colour_table[entry * Components + component];
     value = static_cast<std::uint8_t>(Wrapped(value + step, MaxColourComponent + 1));
+    editor.chapter.text_changed = true;
   };
 
   const Window window(console, ColourTableRecord);

@@ -67,7 +67,12 @@ TEST_F(ColoursTest, OptionsWrapAndHoldAtOnce) {
 }
 
 TEST_F(ColoursTest, TheColourTableChangesThePaletteLive) {
-  Press(AltO, Up, Left, Enter, Up, Left, CtrlRight, Right, CtrlLeft);
+  Press(AltO, Right, Up, Left, Enter, Up, Left);
+  EXPECT_FALSE(chapter.text_changed);
+  Press(CtrlRight);
+  EXPECT_TRUE(std::exchange(chapter.text_changed, false));
+  Press(Right, CtrlLeft);
+  EXPECT_TRUE(chapter.text_changed);
   EXPECT_EQ(Text({22, 23}, 20), "#15:►3Fh, 00h, 21h █");
   EXPECT_EQ(CellAt({22, 42}).attribute, 15);
   EXPECT_EQ(DacEntry(15), (Bytes{63, 0, 33}));

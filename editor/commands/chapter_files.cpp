@@ -26,7 +26,7 @@ Complaint Load(Editor& editor, const std::string& name) {
 
 }  // namespace
 
-Written SaveChapterFile(Editor& editor) {
+bool SaveChapterFile(Editor& editor) {
   const Chapter& chapter = editor.chapter;
   const std::optional<formats::ChapterFile> file =
       formats::PackChapter(chapter.text, chapter.colours, editor.settings.colour_table,

@@ -5,7 +5,9 @@
 
 namespace editor {
 
-Written SaveChapterFile(Editor& editor);
+// Returns whether the chapter was saved.
+bool SaveChapterFile(Editor& editor);
+
 void LoadChapterFile(Editor& editor);
 
 // Loads as if the name had been typed into the load dialog.

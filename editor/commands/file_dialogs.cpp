@@ -17,15 +17,19 @@ This can be caused of to many handels
 Press Space to enter a new name or ESC to
 go back to the menu.)"};
 
-// Moves the file out of the way, in place of an older backup.
-bool MakeBackup(pc::Dos& dos, EditorSettings& settings) {
+// The old file takes the place of an older backup, and comes back if the new one cannot be written.
+bool Overwrite(pc::Dos& dos, EditorSettings& settings, formats::ByteView contents) {
   const std::string name = settings.entered_file_name.text();
+  if (dos.HasSecondSpelling(name)) return false;
+
   const std::string backup = settings.entered_file_name.base() + ".bak";
   settings.backup_file_name.Store(backup);
   dos.ClearAttributes(backup);
   dos.Delete(backup);
-  // On the host, another spelling of the name may have been hiding behind the file.
-  return dos.Rename(name, backup) && !dos.Open(name);
+  if (!dos.Rename(name, backup)) return false;
+  if (pc::WriteFile(dos, name, contents)) return true;
+  dos.Rename(backup, name);
+  return false;
 }
 
 }  // namespace
@@ -41,28 +45,29 @@ bool RunReadDialog(Editor& editor, const FileDialog& dialog,
   }
 }
 
-Written RunWriteDialog(Editor& editor, const FileDialog& dialog,
-                       const std::optional<formats::Bytes>& contents) {
+bool RunWriteDialog(Editor& editor, const FileDialog& dialog,
+                    const std::optional<formats::Bytes>& contents) {
   pc::Dos& dos = editor.machine.dos;
   EditorSettings& settings = editor.settings;
-  for (Written so_far = Written::Cancelled;;) {
+  for (;;) {
     const FileNameWindow window(editor.console, dialog, settings.current_file_name.base());
-    if (!window.ReadFileName(settings.entered_file_name)) return so_far;
+    if (!window.ReadFileName(settings.entered_file_name)) return false;
     const std::string name = settings.entered_file_name.text();
 
-    bool can_write = contents.has_value();
-    if (can_write && dos.Open(name)) {
+    bool written = false;
+    if (contents && dos.Exists(name)) {
       const Key answer = Ask(editor.console, OverwritePromptRecord, {Key{'y'}, Key{'n'}, Key::Esc});
-      if (Cancels(answer)) return so_far;
+      if (Cancels(answer)) return false;
       if (answer == Key{'n'}) continue;
-      can_write = MakeBackup(dos, settings);
+      written = Overwrite(dos, settings, *contents);
+    } else if (contents) {
+      written = pc::WriteFile(dos, name, *contents);
     }
-    if (can_write && pc::WriteFile(dos, name, *contents)) {
+    if (written) {
       FinishFileCommand(editor);
-      return Written::Yes;
+      return true;
     }
-    so_far = Written::Failed;
-    if (!AskToRetry(editor.console, SaveErrorRecord)) return so_far;
+    if (!AskToRetry(editor.console, SaveErrorRecord)) return false;
   }
 }
 

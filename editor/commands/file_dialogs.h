@@ -29,13 +29,10 @@ using Complaint = std::optional<WindowRecord>;
 bool RunReadDialog(Editor& editor, const FileDialog& dialog,
                    const std::function<Complaint(const std::string& name)>& use);
 
-// Giving up after an attempt that failed is a failure, wherever Esc is pressed.
-enum class Written { Yes, Cancelled, Failed };
-
 // Asks for a name and writes the file, after asking before it overwrites one and making a backup of
-// that. Without contents every attempt fails before a file is touched.
-Written RunWriteDialog(Editor& editor, const FileDialog& dialog,
-                       const std::optional<formats::Bytes>& contents);
+// that. Without contents every attempt fails before a file is touched. Returns whether it wrote.
+bool RunWriteDialog(Editor& editor, const FileDialog& dialog,
+                    const std::optional<formats::Bytes>& contents);
 
 // The chapter now counts as saved, under the name entered last.
 void FinishFileCommand(Editor& editor);

@@ -108,13 +108,7 @@ Next RequestQuit(Editor& editor) {
   const Window menu(editor.console, MainMenuRecord);
   const SaveAnswer answer = AskToSave(editor.console, editor.chapter);
   if (answer == SaveAnswer::Discard) return Next::Quit;
-  if (answer == SaveAnswer::Save) {
-    // Esc in the dialog gives the text up; a failure or a further request to close does not.
-    const Written written = SaveChapterFile(editor);
-    const bool given_up =
-        written == Written::Cancelled && !editor.machine.keyboard.CloseRequested();
-    if (written == Written::Yes || given_up) return Next::Quit;
-  }
+  if (answer == SaveAnswer::Save && SaveChapterFile(editor)) return Next::Quit;
   ReturnToMainMenu(editor);
   return RunMenuKeys(editor);
 }

@@ -37,6 +37,16 @@ Dos::Dos(const Config& config, Host& host, Video& video) : host_(host), video_(v
   environment_ += '\0';
 }
 
+bool Dos::Exists(std::string_view path) {
+  const Drive* drive = TakeDrive(path);
+  return drive && IsFile(drive->Locate(path));
+}
+
+bool Dos::HasSecondSpelling(std::string_view path) {
+  const Drive* drive = TakeDrive(path);
+  return drive && drive->CountSpellings(path) > 1;
+}
+
 std::optional<File> Dos::Open(std::string_view path) {
   const auto location = Locate(DosCall::Open, path);
   if (!IsFile(location)) return std::nullopt;

@@ -21,6 +21,12 @@ class Dos {
  public:
   Dos(const Config& config, Host& host, Video& video);
 
+  // Whether there is such a file, even one that cannot be opened.
+  bool Exists(std::string_view path);
+
+  // Whether the host has another entry that would answer to this name once the file is gone.
+  bool HasSecondSpelling(std::string_view path);
+
   // For reading only.
   std::optional<File> Open(std::string_view path);
 

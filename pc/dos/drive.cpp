@@ -74,6 +74,10 @@ std::optional<Drive::Location> LocateIn(const fs::path& directory, std::string_v
   return Drive::Location{usual, std::nullopt};
 }
 
+std::string_view LastName(std::string_view path) {
+  return path.substr(path.find_last_of(Separators) + 1);
+}
+
 std::string Join(const std::vector<std::string>& names) {
   std::string path;
   for (const std::string& name : names) path.append(path.empty() ? "" : "\\").append(name);
@@ -83,11 +87,26 @@ std::string Join(const std::vector<std::string>& names) {
 }  // namespace
 
 std::optional<Drive::Location> Drive::Locate(std::string_view path) const {
-  const std::size_t name_start = path.find_last_of(Separators) + 1;
-  const std::optional<Names> names = Follow(path.substr(0, name_start));
+  const std::string_view name = LastName(path);
+  const std::optional<Names> names = Follow(path.substr(0, path.size() - name.size()));
   const std::optional<fs::path> directory = names ? HostDirectory(*names) : std::nullopt;
   if (!directory) return std::nullopt;
-  return LocateIn(*directory, path.substr(name_start));
+  return LocateIn(*directory, name);
+}
+
+int Drive::CountSpellings(std::string_view path) const {
+  const std::optional<Location> location = Locate(path);
+  if (!location) return 0;
+  const std::string_view name = LastName(path);
+  int count = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(location->host_path.parent_path(), error), end; it != end;
+       it.increment(error)) {
+    const std::string spelling = it->path().filename();
+    if (DosNameOfHostName(spelling) != DosName(name)) continue;
+    if (spelling == HostName(name) || Examine(it->path())) ++count;
+  }
+  return count;
 }
 
 bool Drive::ChangeDirectory(std::string_view path) {

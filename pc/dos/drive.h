@@ -43,6 +43,10 @@ class Drive {
   // Paths are without a drive letter. Fails for a bad name or a directory that is not there.
   std::optional<Location> Locate(std::string_view path) const;
 
+  // The host entries that go by the path's name. One that DOS does not see counts only where it
+  // stands in the way of a new file.
+  int CountSpellings(std::string_view path) const;
+
   bool ChangeDirectory(std::string_view path);
 
   // Without a leading backslash. Fails if the directory has gone.

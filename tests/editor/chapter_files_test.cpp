@@ -67,8 +67,7 @@ TEST(ChapterFiles, AFailedSaveOrExportIsReportedAndTheOldFileSurvives) {
       test.Press("x", Esc, command, Enter, "y");
       EXPECT_TRUE(test.Shows(SaveError));
       EXPECT_TRUE(test.chapter.text_changed);
-      const bool backed_up = fault.call != DosCall::Rename && fault.call != DosCall::Delete;
-      EXPECT_EQ(test.disk.ReadText(backed_up ? "newtext.bak" : name), "old");
+      EXPECT_EQ(test.disk.ReadText(name), "old");
 
       test.machine.dos.faults().Clear();
       test.Press(Space, "2", Enter);
@@ -78,20 +77,60 @@ TEST(ChapterFiles, AFailedSaveOrExportIsReportedAndTheOldFileSurvives) {
   }
 }
 
-TEST_F(ChapterFilesTest, RetryingOnAFullDiskKeepsTheBackup) {
+TEST_F(ChapterFilesTest, TheOldChapterOutlivesRetriesAndAnExportOnAFullDisk) {
   disk.Write("newtext.ov", "old");
-  machine.dos.faults().Add({.call = DosCall::Write, .limit = 2});
+  disk.Write("newtext.txt", "text");
+  machine.dos.faults().Add({.call = DosCall::Write, .limit = 100});
   Press(Esc, "s", Enter, "y", Space, Enter, "y");
   EXPECT_TRUE(Shows(SaveError));
-  EXPECT_EQ(disk.ReadText("newtext.bak"), "old");
+  Press(Esc, "e", Enter, "y");
+  EXPECT_EQ(disk.ReadText("newtext.bak"), "text");
+  EXPECT_EQ(disk.ReadText("newtext.ov"), "old");
 }
 
-TEST_F(ChapterFilesTest, ASecondSpellingOfTheNameIsNotCut) {
-  disk.Write("newtext.ov", "old");
-  disk.Write("NEWTEXT.OV", "hidden");
-  Press(Esc, "s", Enter, "y");
+TEST_F(ChapterFilesTest, AFailedSaveOfANewFileLeavesABackupWhereItIs) {
+  disk.Write("newtext.bak", "older");
+  machine.dos.faults().Add({DosCall::Write});
+  Press(Esc, "s", Enter);
   EXPECT_TRUE(Shows(SaveError));
-  EXPECT_EQ(disk.ReadText("newtext.bak") + disk.ReadText("NEWTEXT.OV"), "oldhidden");
+  EXPECT_THAT(disk.Names(), ElementsAre("newtext.bak"));
+}
+
+TEST(ChapterFiles, ASecondSpellingOfTheNameFailsTheSaveBeforeAnythingIsTouched) {
+  const struct {
+    std::string file;
+    std::string twin;
+    bool is_link;
+    bool saves;
+  } cases[] = {
+      {"newtext.ov", "NEWTEXT.OV", false, false},
+      {"Newtext.ov", "NEWTEXT.OV", false, false},
+      {"NEWTEXT.OV", "newtext.ov", true, false},
+      {"newtext.ov", "NEWTEXT.OV", true, true},
+  };
+  for (const auto& [file, twin, is_link, saves] : cases) {
+    SCOPED_TRACE(testing::Message() << file << " " << is_link);
+    TestEditor test;
+    test.disk.Write(file, "old");
+    test.disk.Write("newtext.bak", "older");
+    if (is_link) std::filesystem::create_symlink(file, test.disk.path() / twin);
+    if (!is_link) test.disk.Write(twin, "hidden");
+    test.Press(Esc, "s", Enter, "y");
+    EXPECT_EQ(test.Shows(SaveError), !saves);
+    EXPECT_EQ(test.disk.ReadText("newtext.bak"), saves ? "old" : "older");
+    EXPECT_EQ(test.disk.ReadText(file) == "old", !saves);
+    EXPECT_EQ(test.disk.ReadText(twin) == "hidden", !is_link);
+  }
+}
+
+TEST_F(ChapterFilesTest, AFileThatCannotBeReadStillExists) {
+  disk.Write("newtext.ov", "old");
+  machine.dos.faults().Add({DosCall::Open, "newtext.ov"});
+  Press(Esc, "s", Enter);
+  EXPECT_TRUE(Shows("File exists, overwrite <y/n>?"));
+  Press("y");
+  EXPECT_EQ(disk.ReadText("newtext.bak"), "old");
+  EXPECT_EQ(disk.Read("newtext.ov").size(), 812u);
 }
 
 TEST_F(ChapterFilesTest, AChapterThatCannotBePackedTouchesNoFile) {

@@ -87,7 +87,9 @@ TEST(Quit, LosesTextOnlyOnTheUsersWord) {
       {"Esc", {AltF4, Esc}, false, true, false},
       {"other keys", {AltF4, Key{'N'}, Enter}, false, false, false},
       {"saved", {AltF4, Key{'y'}, Enter}, false, true, true},
-      {"Esc in the dialog", {AltF4, Key{'y'}, Esc}, false, true, false},
+      {"Esc in the dialog", {AltF4, Key{'y'}, Esc}, false, false, false},
+      {"Esc at overwriting", {Close, Key{'y'}, Key{'2'}, Enter, Esc}, false, false, false},
+      {"called off, saved", {AltF4, Key{'y'}, Esc, Key{'s'}, Enter}, false, false, true},
       {"failed save", {AltF4, Key{'y'}, Enter, Esc}, true, false, false},
       {"failed save, q", {AltF4, Key{'y'}, Enter, Esc, Key{'q'}}, true, false, false},
       {"failed save, given up later", {AltF4, Key{'y'}, Enter, Space, Esc}, true, false, false},
@@ -99,6 +101,7 @@ TEST(Quit, LosesTextOnlyOnTheUsersWord) {
   };
   for (const auto& [name, keys, disk_full, ends, saves] : cases) {
     TestEditor test;
+    test.disk.Write("newtext2.ov", "taken");
     if (disk_full) test.machine.dos.faults().Add({pc::DosCall::Create, "newtext.ov"});
     test.Press("x", keys);
     EXPECT_EQ(test.HasEnded(), ends) << name;

@@ -79,13 +79,9 @@ class ByteWriter {
     Word(value >> 16);
   }
 
-  void Append(ByteView bytes) {
-    bytes_.resize(bytes_.size() + bytes.size());
-    std::copy_backward(bytes.begin(), bytes.end(), bytes_.end());
-  }
-
+  void Append(ByteView bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
   void Append(std::string_view text) { Append(BytesOf(text)); }
-  void Zeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
+  void Zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, 0); }
 
   Bytes Finish() { return std::move(bytes_); }
 

@@ -51,6 +51,10 @@ struct Alignment {
   int new_first;
 };
 
+Alignment Centred(Span text) { return {text, (LineCells - text.last + text.first) / 2}; }
+Alignment FlushLeft(Span text) { return {{text.first, LastColumn}, 0}; }
+Alignment FlushRight(Span text) { return {{0, text.last}, LastColumn - text.last}; }
+
 Next Align(Chapter& chapter, const CursorPosition& cursor, ColourCode fill,
            Alignment (*plan)(Span)) {
   const std::optional<Span> text = TextOfLine(chapter, cursor.line());
@@ -116,21 +120,15 @@ Next DeleteChar(Chapter& chapter, const CursorPosition& cursor, ColourCode fill)
 }
 
 Next CenterLine(Chapter& chapter, const CursorPosition& cursor, ColourCode fill) {
-  return Align(chapter, cursor, fill, [](Span text) {
-    return Alignment{text, (LineCells - text.last + text.first) / 2};
-  });
+  return Align(chapter, cursor, fill, Centred);
 }
 
 Next AlignLineLeft(Chapter& chapter, const CursorPosition& cursor, ColourCode fill) {
-  return Align(chapter, cursor, fill, [](Span text) {
-    return Alignment{{text.first, LastColumn}, 0};
-  });
+  return Align(chapter, cursor, fill, FlushLeft);
 }
 
 Next AlignLineRight(Chapter& chapter, const CursorPosition& cursor, ColourCode fill) {
-  return Align(chapter, cursor, fill, [](Span text) {
-    return Alignment{{0, text.last}, LastColumn - text.last};
-  });
+  return Align(chapter, cursor, fill, FlushRight);
 }
 
 Next InsertLine(Chapter& chapter, const CursorPosition& cursor, ColourCode fill) {

@@ -59,7 +59,9 @@ struct EditorSettings {
 };
 
 struct Option {
-  std::uint8_t EditorSettings::*field;
+  using Field = std::uint8_t EditorSettings::*;
+
+  Field field;
   std::uint8_t minimum;
   std::uint8_t maximum;
 };

@@ -19,7 +19,7 @@ constexpr std::size_t MaxDirectoryPathLength = 63;
 
 // Fails for anything but a file or a directory.
 std::optional<FoundEntry> Examine(const fs::path& host_path, std::string_view name = {}) {
-  struct stat status {};
+  struct stat status = {};
   if (::lstat(host_path.c_str(), &status) != 0) return std::nullopt;
 
   FoundEntry entry;

@@ -1,5 +1,6 @@
 #include "sample/paint/reduction.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <span>
@@ -59,7 +60,10 @@ struct Cluster {
     constexpr std::array Axes = {&Colour::x, &Colour::y, &Colour::z};
     const auto axis = *std::ranges::max_element(Axes, {}, [&](auto part) { return spread.*part; });
     const auto is_low = [&](const Shade& shade) { return shade.colour.*axis < mean.*axis; };
-    const auto cut = std::stable_partition(shades.begin(), shades.end(), is_low);
+    // By hand, since std::stable_partition draws a deprecation warning from some libraries.
+    const std::vector<Shade> all(shades.begin(), shades.end());
+    const auto cut = std::ranges::copy_if(all, shades.begin(), is_low).out;
+    std::ranges::remove_copy_if(all, cut, is_low);
     const Cluster upper({cut, shades.end()});
     *this = Cluster({shades.begin(), cut});
     return upper;

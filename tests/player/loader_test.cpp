@@ -42,7 +42,7 @@ TEST_F(LoaderTest, ASampleThatDoesNotFitIsEmptyAndMissingDataIsSilence) {
   module.samples.push_back({Bytes(100, 3)});
   Bytes file = module.File();
   Load(file);
-  file.resize(file.size() - 50);
+  file.erase(file.end() - 50, file.end());
   Load(file);
 
   EXPECT_EQ(player.module.value().sample(17).sample_length, 0);

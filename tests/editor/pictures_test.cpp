@@ -98,7 +98,9 @@ TEST(Preview, DrawsThePageInTheReadersModeAtEveryGranularity) {
 
     test.Press(F4);
     for (int i = 0; i < 320 * 200; ++i) ASSERT_EQ(test.Pixel(80 + i % 320, 52 + i / 320), i % 128);
-    EXPECT_EQ(test.Pixel(80, 48) + test.Pixel(84, 252), 0) << "marks are not drawn";
+    for (const int y : {48, 49, 50, 51, 252, 253, 254, 255}) {
+      for (int x = 80; x < 400; ++x) ASSERT_EQ(test.Pixel(x, y), 0) << "marks are not drawn";
+    }
     EXPECT_EQ(test.Pixel(631, 399), 133);
     EXPECT_EQ(test.Pixel(639, 399), 146);
     EXPECT_EQ(test.DacEntry(0), (Bytes{0, 0, 0}));

@@ -20,17 +20,20 @@ void ExpectAtRest(TestEditor& test) {
   EXPECT_THAT(cursor.column, testing::AllOf(testing::Ge(0), testing::Le(79)));
   EXPECT_THAT(cursor.view_row, testing::AllOf(testing::Ge(0), testing::Le(23)));
   EXPECT_THAT(cursor.view_top(), testing::AllOf(testing::Ge(0), testing::Le(62'080)));
-  EXPECT_EQ(cursor.view_top() + 80 * cursor.view_row,
-            2000 * cursor.page() + 80 * cursor.page_line());
+  const int shown_page = std::stoi(test.Text({24, 17}, 2));
+  const int shown_line = std::stoi(test.Text({24, 20}, 2));
+  EXPECT_EQ(cursor.view_top() + 80 * cursor.view_row, 2000 * shown_page + 80 * shown_line);
   EXPECT_EQ(test.Cursor(), (Position{cursor.view_row, cursor.column}));
   EXPECT_EQ(test.CellAt(test.Cursor()).character, test.chapter.text[cursor.cell()]);
 }
 
 // Esc also ends the placing of a picture. Only the generator's warning wants its n.
 void CloseAllWindows(TestEditor& test) {
-  do {
+  for (int presses = 0; presses < 20; ++presses) {
     test.Press(test.Shows("Continue (y/n)?") ? Key{'n'} : Esc);
-  } while (test.OpenWindows() > 0);
+    if (test.OpenWindows() == 0) return;
+  }
+  ADD_FAILURE() << "a window does not close:\n" << test.Screen();
 }
 
 TEST(Robustness, RandomKeysLeaveTheEditorSound) {

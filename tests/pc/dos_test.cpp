@@ -90,6 +90,12 @@ TEST_F(DosTest, GuardsReadOnlyFilesAndTakenNames) {
   EXPECT_THAT(disk.Names(), ElementsAre("B"));
 }
 
+TEST_F(DosTest, AFileOpenedForReadingRefusesAWrite) {
+  disk.Write("a", "kept");
+  EXPECT_FALSE(dos.Open("a").value().Write(Join("lost")));
+  EXPECT_EQ(disk.ReadText("a"), "kept");
+}
+
 TEST_F(DosTest, SearchShowsOnlyWhatDosCouldHold) {
   for (const char* name : {"b.ov", "B.OV", "long-name.ov", ".hidden", "a b", "日", "dir/x"}) {
     disk.Write(std::string("sub/") + name, "12345");

@@ -1,5 +1,6 @@
 #include "formats/magazine_font.h"
 #include "reader/art/menu_font.h"
+#include "reader/art/palettes.h"
 #include "reader/art/sprites.h"
 #include "reader/issue.h"
 #include "support/sound.h"
@@ -167,6 +168,27 @@ TEST_F(MagazineTest, PagesAreTurnedCountedAndJumpedTo) {
   EXPECT_EQ(RetracesFor(Up, Enter), 5 + 128);
   EXPECT_TRUE(ShowsPage("D", 145));
   EXPECT_EQ(Pixel(81, 48), 0);
+  EXPECT_EQ(RetracesFor(Down), 5);
+  EXPECT_TRUE(Counts("02", "03") && ShowsPage("D", 145));
+}
+
+TEST_F(MagazineTest, EachPageKeyLightsItsOwnButton) {
+  const struct {
+    pc::Key key;
+    Point at;
+    int pressed_sprite;
+  } buttons[] = {
+      {Right, {48, 410}, 4}, {Left, {8, 410}, 5}, {Up, {87, 410}, 6}, {Down, {126, 410}, 7}};
+  OpenFirstChapter();
+  for (const auto& button : buttons) {
+    bool lit = false;
+    host.on_show = [&](const pc::Frame&) {
+      lit = lit || HasSprite(button.at, PageButtonSprites[button.pressed_sprite]);
+    };
+    Press(button.key);
+    host.on_show = nullptr;
+    EXPECT_TRUE(lit) << button.at.x;
+  }
 }
 
 TEST_F(MagazineTest, APageTurnFadesStepByStepAndLeavesTheBarLit) {
@@ -203,7 +225,12 @@ TEST_F(MagazineTest, TheTuneRunsOnThroughEveryScreen) {
 }
 
 TEST_F(MagazineTest, KeysChooseTheTuneAndLightItsButton) {
+  const auto is_restarted = [&](const char* key) {
+    Press(key);
+    return machine.sound.card->voice(0).control == 3;
+  };
   OpenMenu();
+  EXPECT_TRUE(is_restarted("5")) << "the tune that plays from the start was never chosen";
   for (const auto& [key, wave_length] :
        {std::pair{"6", 32}, {"1", 16}, {"2", 20}, {"4", 40}, {"3", 26}}) {
     Press(key);
@@ -214,10 +241,6 @@ TEST_F(MagazineTest, KeysChooseTheTuneAndLightItsButton) {
               HasSprite({183, 451}, TuneButtonSprites[7]));
   EXPECT_EQ(Pixel(183, 410), 150);
 
-  const auto is_restarted = [&](const char* key) {
-    Press(key);
-    return machine.sound.card->voice(0).control == 3;
-  };
   EXPECT_FALSE(is_restarted("3"));
   EXPECT_TRUE(is_restarted("5"));
   EXPECT_TRUE(HasSprite({183, 451}, TuneButtonSprites[2]) &&
@@ -235,6 +258,22 @@ TEST(Magazine, WithoutCardOrFilesAllIsStillLegible) {
   EXPECT_GT(brightness(255), brightness(0) + 32);
   EXPECT_GT(brightness(test.Pixel(186, 438)), brightness(0) + 32);
   EXPECT_EQ(test.host.sample_rate, 0);
+}
+
+TEST(Magazine, AnInterfacePictureThatLacksAChunkIsPassedOver) {
+  for (const std::string_view tag : {"CMAP", "BODY"}) {
+    SCOPED_TRACE(tag);
+    TestMagazine test;
+    std::string file = test.disk.ReadText("kelvano.{9}");
+    file[file.find(tag)] = file[file.rfind(tag)] = '?';
+    test.disk.Write("kelvano.{9}", file);
+    test.OpenMenu();
+    EXPECT_EQ(test.Pixel(639, 479), 0);
+    EXPECT_EQ(test.machine.video.dac(), StartMenuPalette);
+    test.Press(Right, Enter);
+    EXPECT_EQ(test.Pixel(639, 479), 0);
+    EXPECT_EQ(test.DacEntry(255)[2], tag == "CMAP" ? StartPagePalette.back() : 20);
+  }
 }
 
 TEST_F(MagazineTest, AnUnreadableChapterSaysSo) {

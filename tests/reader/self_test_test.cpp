@@ -20,6 +20,8 @@ TEST(SelfTest, FadesInOnItsFrames) {
   EXPECT_EQ(test.CellAt({4, 12}), (pc::Cell{'S', 0x8A}));
   EXPECT_EQ(test.CellAt({8, 19}), (pc::Cell{':', 0x05}));
   EXPECT_EQ(test.DacEntry(6), (Bytes{42, 21, 0}));
+  EXPECT_EQ(test.DacEntry(test.machine.video.text_mode().palette[10]), (Bytes{21, 63, 21}));
+  EXPECT_EQ(test.machine.video.text_mode().rows(), 50);
 }
 
 TEST(SelfTest, ShowsTheMachineAndRefusesAnUnsuitableOne) {
@@ -79,6 +81,14 @@ TEST(ExitScreen, StaysForThreeSecondsOrUntilAKey) {
   EXPECT_EQ(hasty.ExitCode(), std::nullopt);
   hasty.Press("x");
   EXPECT_EQ(hasty.ExitCode(), 0);
+}
+
+TEST(ExitScreen, IsLitAfterTheMenuHasFadedOut) {
+  TestReader test;
+  test.Start();
+  test.Press(Space, Esc);
+  EXPECT_TRUE(test.Shows("Thank you for reading!"));
+  EXPECT_EQ(test.DacEntry(test.machine.video.text_mode().palette[15]), Bytes(3, 63));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct VoterTest : testing::Test, TestReader {
 };
 
 TEST_F(VoterTest, TheCursorStaysInItsBox) {
+  EXPECT_EQ(machine.video.text_mode().rows(), 50);
   EXPECT_EQ(Row(3),
             "Top 10 Coder       │ Top 10 Composer   │ Top 10 Graphicans │ Top 10 Magazines");
   const std::pair<std::vector<pc::Key>, Position> moves[] = {
@@ -72,9 +73,9 @@ TEST_F(VoterTest, AnUnusableNameIsAskedForAgain) {
     Press(name, Enter);
   }
   EXPECT_THAT(Row(4), testing::StartsWith("full.vts could not be written."));
-  Press("ok", Enter);
-  EXPECT_THAT(disk.Names(), ElementsAre("ok.vts", "sub"));
-  const std::string file = disk.ReadText("ok.vts");
+  Press("xk", Left, Left, "o", Right, "2", Enter);
+  EXPECT_THAT(disk.Names(), ElementsAre("ok2.vts", "sub"));
+  const std::string file = disk.ReadText("ok2.vts");
   EXPECT_EQ(file.substr(0, 2) + file.substr(16, 2) + file[832], "meusv");
 }
 

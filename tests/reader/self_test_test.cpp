@@ -9,7 +9,11 @@ using pc::ModeInfo;
 constexpr std::string_view Failure = "SELFTEST FAILED!! SYSTEM CONFIGURATION NOT OK!!!!";
 
 TEST(SelfTest, FadesInOnItsFrames) {
+  std::vector<Bytes> bright_greens;
   TestReader test({.environment = {"ULTRASND=240,1,1"}});
+  test.host.on_show = [&](const pc::Frame&) {
+    bright_greens.push_back(test.DacEntry(test.machine.video.text_mode().palette[10]));
+  };
   test.Start(" /mouse");
   EXPECT_EQ(test.host.Now(), 64 * (pc::Time(1s) / 70));
   EXPECT_EQ(test.Text({8, 5}, 58), "║ EMM-Driver  : NOT FOUND    ╠═══════════════════════════╗");
@@ -20,7 +24,7 @@ TEST(SelfTest, FadesInOnItsFrames) {
   EXPECT_EQ(test.CellAt({4, 12}), (pc::Cell{'S', 0x8A}));
   EXPECT_EQ(test.CellAt({8, 19}), (pc::Cell{':', 0x05}));
   EXPECT_EQ(test.DacEntry(6), (Bytes{42, 21, 0}));
-  EXPECT_EQ(test.DacEntry(test.machine.video.text_mode().palette[10]), (Bytes{21, 63, 21}));
+  EXPECT_THAT(bright_greens, testing::IsSupersetOf({Bytes{1, 1, 1}, Bytes{21, 63, 21}}));
   EXPECT_EQ(test.machine.video.text_mode().rows(), 50);
 }
 

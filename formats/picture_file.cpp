@@ -53,12 +53,12 @@ int UnpackPicture(ByteView packed_pixels, PictureBuffer& pixels) {
   return static_cast<int>(pixel - pixels.begin());
 }
 
-bool IsWholePicture(ByteView record) {
+std::optional<PictureRecord> ReadWholePicture(ByteView record, PictureBuffer& pixels) {
   const std::optional<PictureRecord> picture = ReadPictureRecord(record);
-  if (!picture) return false;
+  if (!picture) return std::nullopt;
   const auto [width, height] = picture->size;
-  PictureBuffer pixels;
-  return UnpackPicture(picture->packed_pixels, pixels) >= width * height;
+  if (UnpackPicture(picture->packed_pixels, pixels) < width * height) return std::nullopt;
+  return picture;
 }
 
 }  // namespace formats

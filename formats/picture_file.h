@@ -53,7 +53,7 @@ std::optional<PictureRecord> ReadPictureRecord(ByteView record);
 //   80 v        256 copies of v
 int UnpackPicture(ByteView packed_pixels, PictureBuffer& pixels);
 
-// Whether the record can be read and holds all the pixels of its size. The filler may be missing.
-bool IsWholePicture(ByteView record);
+// Reads and unpacks a record. Fails also if it lacks a pixel; only the filler may be missing.
+std::optional<PictureRecord> ReadWholePicture(ByteView record, PictureBuffer& pixels);
 
 }  // namespace formats

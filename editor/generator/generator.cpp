@@ -43,7 +43,10 @@ Stopped ForEachRecord(pc::Dos& dos, const PictureNameList& pictures, auto use) {
     const std::optional<Bytes> file = pc::ReadFile(dos, name, formats::MaxPictureFileSize);
     if (!file) return GeneratorStop{name, CannotRead};
     const std::optional<ByteView> record = formats::RecordOfPictureFile(*file);
-    if (!record || !formats::IsWholePicture(*record)) return GeneratorStop{name, NotAPicture};
+    formats::PictureBuffer pixels;
+    if (!record || !formats::ReadWholePicture(*record, pixels)) {
+      return GeneratorStop{name, NotAPicture};
+    }
     if (Stopped stop = use(*record)) return stop;
   }
   return std::nullopt;

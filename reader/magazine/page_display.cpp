@@ -38,13 +38,11 @@ void ShowPagePicture(pc::BankedFrame& frame, pc::Dos& dos, const formats::Pictur
   if (place.picture == formats::NoPicture || offsets[place.picture] == 0) return;
   const auto bytes =
       pc::ReadFile(dos, formats::PictureDataFile, PictureBytesRead, offsets[place.picture]);
-  const auto record = bytes ? formats::ReadPictureRecord(*bytes) : std::nullopt;
+  formats::PictureBuffer pixels;
+  const auto record = bytes ? formats::ReadWholePicture(*bytes, pixels) : std::nullopt;
   if (!record) return;
 
-  formats::PictureBuffer pixels;
   const auto [width, height] = record->size;
-  if (formats::UnpackPicture(record->packed_pixels, pixels) < width * height) return;
-
   const pc::Point corner = {place.column * CellWidth, place.line * CellHeight};
   const int rows_on_page = std::clamp(PageHeight - corner.y, 0, height);
   frame.Draw(corner, width, std::span(pixels).first(width * rows_on_page));

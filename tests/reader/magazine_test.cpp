@@ -230,6 +230,7 @@ TEST_F(MagazineTest, KeysChooseTheTuneAndLightItsButton) {
     return machine.sound.card->voice(0).control == 3;
   };
   OpenMenu();
+  EXPECT_NEAR(PitchOfTheNextSecond(), 8320.4 / 32, 0.1);
   EXPECT_TRUE(is_restarted("5")) << "the tune that plays from the start was never chosen";
   for (const auto& [key, wave_length] :
        {std::pair{"6", 32}, {"1", 16}, {"2", 20}, {"4", 40}, {"3", 26}}) {
